@@ -1,0 +1,69 @@
+#pragma once
+// The settings record: one field per stored value, read at start, changed in memory and
+// written back only by SaveSettings.
+#include "platform/autostart.h"
+#include "platform/settingsstore.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace vantrel {
+
+inline constexpr const char* kGeneralKey = "\\SOFTWARE\\Vantrel\\Planner";
+inline constexpr const char* kWindowKey = "\\Software\\Vantrel\\Planner\\Main";
+inline constexpr const char* kAppTitle = "Vantrel Planner";
+
+struct Settings {
+    // General group, in the order written and read.
+    bool AutoStart = true;
+    bool DisableNotifs = false;
+    int PhoneFormat = 1; // 0 = U.S. format, 1 = any other
+    bool allowwake = false;
+    bool UseSMTP = false;
+    QString SMTPServer;
+    QString ReplyToAddress;
+    QString SMTPUser;
+    QString SMTPPass;
+
+    // Window group, in the order written and read.
+    int Status = 0;
+    int Height = 680;
+    int Width = 600;
+    int Left = 50;
+    int Top = 50;
+    int precision = 30;
+    int dayview = 3;
+    int sbwidth = 90;
+    int medpan1h = 120;
+    int medpan2h = 120;
+    int docpan1h = 120;
+    int docpan2h = 120;
+    int colorscheme = 0;
+
+    bool operator==(const Settings&) const = default;
+};
+
+using CountryLookup = std::function<std::optional<std::string>()>;
+
+int defaultHeightFor(int screenHeight);
+void SetDefaultSettings(Settings& s, int screenHeight, const CountryLookup& country);
+
+// Reads both groups. The general group stops at its first missing or mistyped value, keeping
+// what the record held for the rest. A missing or mistyped window value does not stop the
+// program: the values not read keep their defaults and the text of the problem is returned,
+// for the caller to show as a warning.
+std::optional<QString> LoadSettings(Settings& s, platform::SettingsStore& store);
+void SaveSettings(const Settings& s, platform::SettingsStore& store);
+
+void WriteRegValue(platform::SettingsStore& store, const std::string& key, const std::string& name,
+                   const platform::StoredValue& value);
+void DeleteRegValue(platform::SettingsStore& store, const std::string& key, const std::string& name);
+
+// Keeps the logon entry in step with AutoStart: written (with the program's current path) when
+// on, deleted when off. Errors of writing are thrown; errors of deleting only when asked.
+void syncAutoStart(bool autoStart, platform::AutoStartEntry& entry, const QString& programPath,
+                   bool ignoreDeleteErrors);
+
+} // namespace vantrel

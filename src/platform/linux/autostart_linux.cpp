@@ -1,0 +1,86 @@
+#include "platform/autostart.h"
+
+#include "app/errors.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vantrel::platform {
+
+namespace {
+
+// Quoting of an Exec argument as the desktop entry format wants it: a path with blanks or
+// reserved characters goes inside double quotes, with ", `, $ and \ escaped; % is doubled.
+std::string execArgument(const std::string& arg) {
+    bool needsQuotes = arg.find_first_of(" \t\n\"'\\><~|&;$*?#()`") != std::string::npos;
+    std::string out;
+    for (char c : arg) {
+        if (c == '%') {
+            out += "%%";
+            continue;
+        }
+        if (needsQuotes && (c == '"' || c == '`' || c == '$' || c == '\\')) out += '\\';
+        out += c;
+    }
+    return needsQuotes ? "\"" + out + "\"" : out;
+}
+
+class XdgAutoStart : public AutoStartEntry {
+public:
+    explicit XdgAutoStart(std::string configDir) : m_dir(std::move(configDir) + "/autostart") {}
+
+    std::string location(const std::string&) const override { return m_dir + "/vantrel-planner.desktop"; }
+
+    void write(const std::string& title, const std::string& programPath, const std::string& argument) override {
+        ::mkdir(m_dir.substr(0, m_dir.rfind('/')).c_str(), 0700);
+        if (::mkdir(m_dir.c_str(), 0755) != 0 && errno != EEXIST)
+            throw PlatformError("Cannot create the folder \"" + m_dir + "\": " + std::strerror(errno));
+        std::ostringstream text;
+        text << "[Desktop Entry]\n"
+             << "Type=Application\n"
+             << "Name=" << title << "\n"
+             << "Comment=Starts " << title << " hidden in the notification area\n"
+             << "Exec=" << execArgument(programPath) << ' ' << argument << "\n"
+             << "Terminal=false\n"
+             << "X-GNOME-Autostart-enabled=true\n";
+        const std::string path = location(title), tmp = path + ".tmp";
+        {
+            std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+            out << text.str();
+            if (!out.flush()) throw PlatformError("Cannot write \"" + tmp + "\": " + std::strerror(errno));
+        }
+        if (std::rename(tmp.c_str(), path.c_str()) != 0)
+            throw PlatformError("Cannot write \"" + path + "\": " + std::strerror(errno));
+    }
+
+    void remove(const std::string& title) override {
+        const std::string path = location(title);
+        if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+            throw PlatformError("Cannot delete \"" + path + "\": " + std::strerror(errno));
+    }
+
+    std::optional<std::string> command(const std::string& title) const override {
+        std::ifstream in(location(title));
+        if (!in) return std::nullopt;
+        std::string line;
+        while (std::getline(in, line))
+            if (line.rfind("Exec=", 0) == 0) return line.substr(5);
+        return std::string();
+    }
+
+private:
+    std::string m_dir;
+};
+
+} // namespace
+
+std::unique_ptr<AutoStartEntry> makeAutoStartEntry(const std::string& configDir) {
+    return std::make_unique<XdgAutoStart>(configDir);
+}
+
+} // namespace vantrel::platform
