@@ -128,7 +128,7 @@ void TfrmMain::showStartNotices() {
         w->raise();
 }
 
-void TfrmMain::FormCreate() {
+void TfrmMain::FormCreate(PageFill fill) {
     const Settings& s = m_ctx.settings;
     m_ctx.ProgramPath = QCoreApplication::applicationFilePath();
     openDataStore();
@@ -148,13 +148,9 @@ void TfrmMain::FormCreate() {
         runStep([&] { applyColorScheme(s.colorscheme); });
     else
         applyColorSchemeColours(Pastel);
-    runStep([&] { PopulateCalendar(); });
-    startupStep("calendar built");
     buildTray();
-    runStep([&] { Panel40->selectFirstProfile(); });
-    runStep([&] { sortLists(); });
-    runStep([&] { showFirstListRows(); });
-    startupStep("profile and lists shown");
+    m_pagesPending = true;
+    if (fill == PageFill::Now) fillPages();
     m_notiftimer->start();
     m_wake->watchPower();
     m_ctx.ShowCount = 1;
@@ -162,6 +158,17 @@ void TfrmMain::FormCreate() {
     setProfileBarVisible(false);
     PageControlEx1->setCurrentWidget(TabSheet4);
     writeAutoStartEntry();
+}
+
+void TfrmMain::fillPages() {
+    if (!m_pagesPending) return;
+    m_pagesPending = false;
+    runStep([&] { Panel40->selectFirstProfile(); });
+    // Choosing a profile builds its calendar; without one the calendar is built empty here.
+    if (m_ctx.CurrentPatientRef < 0) runStep([&] { PopulateCalendar(); });
+    runStep([&] { sortLists(); });
+    runStep([&] { showFirstListRows(); });
+    startupStep("profile, calendar and lists filled");
 }
 
 void TfrmMain::openDataStore() {
@@ -214,6 +221,12 @@ void TfrmMain::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
 }
 
+bool TfrmMain::event(QEvent* e) {
+    // Once the window is on the screen, the pages behind the welcome page are filled.
+    if (e->type() == QEvent::Paint && m_pagesPending) QTimer::singleShot(0, this, &TfrmMain::fillPages);
+    return QMainWindow::event(e);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Navigation, menus, colours
 
@@ -222,6 +235,7 @@ void TfrmMain::setProfileBarVisible(bool visible) {
 }
 
 void TfrmMain::dxSideBar1ItemClick(int index) {
+    fillPages(); // a page is never shown unfilled
     setProfileBarVisible(true);
     dxSideBar1->setCurrent(index);
     // 0 doctors, 1 medicines, 2 calendar, 3 history; any other index leaves the page.

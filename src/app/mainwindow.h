@@ -47,9 +47,18 @@ public:
     explicit TfrmMain(Context& ctx, QWidget* parent = nullptr);
     ~TfrmMain() override;
 
+    // When the pages behind the welcome page get their profile and lists: at once, or once the
+    // window has been painted (or the program started hidden), so that a household's thousands
+    // of plans do not hold the window back.
+    enum class PageFill { Now, AfterFirstPaint };
+
     // Brings the program up in its fixed order. Throws when the data folder or the tables cannot
     // be opened; any later step that fails is shown and the steps after it still run.
-    void FormCreate();
+    void FormCreate(PageFill fill = PageFill::Now);
+    // The first profile, the sorted lists and their first rows, and the calendar built once:
+    // what FormCreate left for later. Does nothing when it has been done.
+    void fillPages();
+    bool pagesFilled() const { return !m_pagesPending; }
     // The end of start-up: shown, or hidden in the notification area.
     void startShown(bool shown);
 
@@ -118,6 +127,7 @@ public slots:
 protected:
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
     void buildLayout();
@@ -161,6 +171,7 @@ private:
     bool m_startMaximized = false;
     bool m_endingSession = false;
     bool m_settingsSaveFailed = false;
+    bool m_pagesPending = false;
     bool m_starting = true; // until the first tick: what goes wrong is said after it, not in a box
 };
 

@@ -191,7 +191,7 @@ int runPlanner(int argc, char** argv) {
     TfrmMain mainWindow(ctx);
     startupStep("main window made");
     try {
-        mainWindow.FormCreate();
+        mainWindow.FormCreate(TfrmMain::PageFill::AfterFirstPaint);
     } catch (const std::exception& e) {
         // Without its tables the program cannot remind anyone: say so and stop, touching nothing.
         return stopStart(errorText(e));
@@ -203,6 +203,9 @@ int runPlanner(int argc, char** argv) {
     // The first tick comes as soon as the loop runs, not a second later: a reminder due at the
     // start (a logon at the time of a dose) is raised at once.
     QTimer::singleShot(0, &mainWindow, &TfrmMain::notiftimerTimer);
+    // A window fills its pages once painted; a hidden start right after that first tick. Should
+    // no paint ever come, they are filled a second later all the same.
+    QTimer::singleShot(options.hidden ? 0 : 1000, &mainWindow, &TfrmMain::fillPages);
     return app.exec();
 }
 

@@ -1,5 +1,6 @@
 #include "app/additionaloptions.h"
 #include "app/helpwindow.h"
+#include "app/profilebar.h"
 #include "base/version.h"
 #include "core/colorschemes.h"
 #include "platform/linux/inisettings.h"
@@ -7,6 +8,8 @@
 #include "records/medicinespage.h"
 #include "schedule/calendarpage.h"
 #include "support/guifixture.h"
+#include "support/plans.h"
+#include "widgets/datagrid.h"
 #include "ui/dialogs.h"
 #include "widgets/navbar.h"
 
@@ -91,6 +94,49 @@ private slots:
         f.find<QAction>("ViewStartupPage1")->trigger();
         QCOMPARE(pages->currentWidget()->objectName(), QStringLiteral("TabSheet4"));
         QVERIFY(!f.find<QComboBox>("cbPatient")->isVisible());
+    }
+
+    // The program leaves the pages behind the welcome page to its first paint: until then no
+    // profile is chosen and no list is read; then they are filled once, and never twice.
+    void thePagesAreFilledOnceTheWindowIsPainted() {
+        const auto medicine = [](MainWindowFixture& f) {
+            f.seed([](data::Database& db) {
+                for (const char* name : {"Zinc", "Aspirin"})
+                    test::addLink(db, "mlref", 1, test::addMedicine(db, QString::fromLatin1(name)));
+            });
+        };
+        MainWindowFixture f({}, medicine, {QStringLiteral("Ann")}, TfrmMain::PageFill::AfterFirstPaint);
+        auto* medicines = f.find<DataGrid>("DBAdvStringGrid3");
+        QVERIFY(!f.window->pagesFilled());
+        QCOMPARE(f.ctx.CurrentPatientRef, -1);
+        QVERIFY(medicines->isEmptyList());
+        QVERIFY(f.window->notiftimer()->isActive()); // reminders do not wait for the pages
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        QTRY_VERIFY(f.window->pagesFilled());
+        QCOMPARE(f.ctx.CurrentPatientRef, 1);
+        QCOMPARE(medicines->cell(1, 0), QStringLiteral("Aspirin"));
+        QCOMPARE(f.find<QStackedWidget>("PageControlEx1")->currentWidget()->objectName(), QStringLiteral("TabSheet4"));
+        // Filled once: a later call leaves the person's choice of row alone.
+        QCOMPARE(medicines->cell(2, 0), QStringLiteral("Zinc"));
+        medicines->selectShownRow(2);
+        f.window->fillPages();
+        QCOMPARE(medicines->selectedRow(), 2);
+    }
+
+    // A click on a page before the first paint (or a hidden start) fills the pages first.
+    void aPageIsNeverShownUnfilled() {
+        MainWindowFixture f({}, {}, {QStringLiteral("Ann")}, TfrmMain::PageFill::AfterFirstPaint);
+        f.window->dxSideBar1ItemClick(1);
+        QVERIFY(f.window->pagesFilled());
+        QCOMPARE(f.ctx.CurrentPatientRef, 1);
+        QCOMPARE(f.find<QComboBox>("cbPatient")->currentText(), QStringLiteral("Ann"));
+
+        // A first run without a profile still builds its (empty) calendar and asks for one.
+        MainWindowFixture first({}, {}, {}, TfrmMain::PageFill::AfterFirstPaint);
+        first.window->fillPages();
+        QCOMPARE(first.ctx.CurrentPatientRef, -1);
+        QVERIFY(first.window->profileBar()->timerConfig()->isActive());
     }
 
     void theMenusHoldTheirItemsInOrder() {

@@ -26,9 +26,11 @@ struct MainWindowFixture {
     // `before` may change the stored settings before the window is created.
     // `beforeWindow` runs after the settings are stored and before the window is created.
     // `profiles` are written into the store first; an empty list makes a first run.
+    // `fill` is how FormCreate fills the pages; the program itself leaves them to the first paint.
     explicit MainWindowFixture(const std::function<void(Settings&)>& before = {},
                                const std::function<void(MainWindowFixture&)>& beforeWindow = {},
-                               const QStringList& profiles = {QStringLiteral("Ann")});
+                               const QStringList& profiles = {QStringLiteral("Ann")},
+                               TfrmMain::PageFill fill = TfrmMain::PageFill::Now);
     ~MainWindowFixture();
 
     // Writes straight into the tables, as another program run would have.
