@@ -80,19 +80,58 @@ int Database::checkFile(const QString& path, const TableDef& def) const {
     return version;
 }
 
-// Looks into an existing table file without writing to it: its pages must be sound, and it must
-// hold our table with every field, or nothing but SQLite's own bookkeeping. True when the table
-// has yet to be made in it.
-bool Database::inspectFile(const QString& path, const TableDef& def, int version) const {
-    if (!QFileInfo::exists(path) || QFileInfo(path).size() == 0) return true;
-    bool needsTable = false;
-    const QString problem = lookInto(path, QStringLiteral("-inspect"), true, [&](QSqlQuery& q) -> QString {
-        if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next()) return q.lastError().text();
+// Looks into every existing table file without writing to any, on one read-only connection that
+// attaches each file in turn: its pages must be sound, and it must hold our table with every
+// field, or nothing but SQLite's own bookkeeping. The tables that have yet to be made.
+QStringList Database::inspectFiles(const QDir& dir, const QHash<QString, int>& versions) const {
+    QStringList toCreate;
+    QString failure;
+    const QString name = m_name + QStringLiteral("-inspect");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        // Files attached to a read-only connection are opened read-only as well.
+        db.setDatabaseName(QStringLiteral(":memory:"));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=1500"));
+        if (!db.open()) {
+            failure = unusable(dir.absolutePath(), db.lastError().text());
+        } else {
+            QSqlQuery q(db);
+            for (const TableDef& t : allTables()) {
+                const QString path = dir.filePath(t.fileName());
+                if (!QFileInfo::exists(path) || QFileInfo(path).size() == 0) {
+                    toCreate << t.name;
+                    continue;
+                }
+                bool needsTable = false;
+                const QString problem = inspectFile(q, path, t, versions.value(t.name), needsTable);
+                if (!problem.isEmpty()) {
+                    failure = unusable(path, problem);
+                    break;
+                }
+                if (needsTable) toCreate << t.name;
+            }
+            q.finish();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (!failure.isEmpty()) throw DataError(failure);
+    return toCreate;
+}
+
+// One file, attached as "f" for the look and detached again. The problem met, empty when none.
+QString Database::inspectFile(QSqlQuery& q, const QString& path, const TableDef& def, int version,
+                              bool& needsTable) const {
+    q.prepare(QStringLiteral("ATTACH DATABASE ? AS f"));
+    q.addBindValue(path);
+    if (!q.exec()) return q.lastError().text();
+    const QString problem = [&]() -> QString {
+        if (!q.exec(QStringLiteral("PRAGMA f.quick_check")) || !q.next()) return q.lastError().text();
         if (q.value(0).toString() != QLatin1String("ok"))
             return QStringLiteral("it is damaged (%1)").arg(q.value(0).toString());
         q.finish();
         QStringList tables;
-        if (q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
+        if (q.exec(QStringLiteral("SELECT name FROM f.sqlite_master WHERE type = 'table'")))
             while (q.next())
                 tables << q.value(0).toString();
         q.finish();
@@ -101,7 +140,7 @@ bool Database::inspectFile(const QString& path, const TableDef& def, int version
             return needsTable ? QString() : QStringLiteral("it holds no table \"%1\"").arg(def.name);
         }
         QStringList columns;
-        if (q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(def.name)))
+        if (q.exec(QStringLiteral("PRAGMA f.table_info(%1)").arg(def.name)))
             while (q.next())
                 columns << q.value(1).toString();
         q.finish();
@@ -109,9 +148,10 @@ bool Database::inspectFile(const QString& path, const TableDef& def, int version
             if (f.since <= std::max(version, 1) && !columns.contains(f.name, Qt::CaseInsensitive))
                 return QStringLiteral("its table has no field %1").arg(f.name);
         return QString();
-    });
-    if (!problem.isEmpty()) throw DataError(unusable(path, problem));
-    return needsTable;
+    }();
+    q.finish();
+    q.exec(QStringLiteral("DETACH DATABASE f"));
+    return problem;
 }
 
 // Opens one table file on a connection of its own (read-only or not), hands a statement to
@@ -195,14 +235,12 @@ void Database::open(const QString& dataDir) {
 
     // Every existing file is looked at, to its pages, before anything is opened or created, so
     // a bad one stops the opening before any file has been touched or added.
-    QStringList toCreate;
     QHash<QString, int> versions;
     for (const TableDef& t : allTables())
         versions[t.name] = checkFile(dir.filePath(t.fileName()), t);
     for (const TableDef& t : allTables())
         recoverInterruptedWrite(dir.filePath(t.fileName()));
-    for (const TableDef& t : allTables())
-        if (inspectFile(dir.filePath(t.fileName()), t, versions[t.name])) toCreate << t.name;
+    const QStringList toCreate = inspectFiles(dir, versions);
     // Before a file is first upgraded, a copy of it as it was is kept beside it.
     for (const TableDef& t : allTables())
         if (!toCreate.contains(t.name) && std::max(versions[t.name], 1) < latestVersion(t.name))

@@ -71,7 +71,9 @@ private:
     QString lookInto(const QString& path, const QString& suffix, bool readOnly,
                      const std::function<QString(QSqlQuery&)>& look) const;
     void removeLeftoverJournals();
-    bool inspectFile(const QString& path, const TableDef& def, int version) const;
+    QStringList inspectFiles(const QDir& dir, const QHash<QString, int>& versions) const;
+    QString inspectFile(QSqlQuery& q, const QString& path, const TableDef& def, int version,
+                        bool& needsTable) const;
     void keepCopyBeforeUpgrade(const QString& path, int version) const;
     void upgrade(const QHash<QString, int>& versions, const QStringList& created);
     void attachTable(const QString& schema, const QString& path, const QString& table, bool create);
