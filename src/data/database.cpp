@@ -219,11 +219,18 @@ void Database::removeLeftoverJournals() {
     QSqlQuery q(m_db);
     if (!q.exec(QStringLiteral("BEGIN IMMEDIATE"))) return; // another writer: its journals are its own
     const QDir dir(m_dir);
-    QStringList ours;
-    for (const TableDef& t : allTables())
-        ours << t.fileName() + QStringLiteral("-mj*") << t.fileName() + QStringLiteral("-journal");
-    for (const QString& leftover : dir.entryList(ours, QDir::Files | QDir::Hidden))
-        QFile::remove(dir.filePath(leftover));
+    // Matched by hand: name filters are wildcards, which would bring in a regular expression
+    // engine at every start for this alone.
+    const auto isOurs = [](const QString& file) {
+        for (const TableDef& t : allTables()) {
+            const QString main = t.fileName();
+            if (file == main + QStringLiteral("-journal") || file.startsWith(main + QStringLiteral("-mj")))
+                return true;
+        }
+        return false;
+    };
+    for (const QString& file : dir.entryList(QDir::Files | QDir::Hidden))
+        if (isOurs(file)) QFile::remove(dir.filePath(file));
     q.exec(QStringLiteral("ROLLBACK"));
 }
 
