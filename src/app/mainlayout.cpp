@@ -6,6 +6,8 @@
 #include "app/profilebar.h"
 #include "app/trayicon.h"
 #include "app/welcomepage.h"
+#include "base/logging.h"
+#include "core/colorschemes.h"
 #include "notify/missedreminders.h"
 #include "notify/reminderdispatcher.h"
 #include "records/doctorspage.h"
@@ -81,18 +83,8 @@ void TfrmMain::buildLayout() {
     PageControlEx1 = new QStackedWidget(right);
     PageControlEx1->setObjectName(QStringLiteral("PageControlEx1"));
     PageControlEx1->setMinimumSize(420, 311);
-    m_calendar = new CalendarPage(m_host, PageControlEx1);
-    m_medicines = new MedicinesPage(m_host, PageControlEx1);
-    m_doctors = new DoctorsPage(m_host, PageControlEx1);
     TabSheet4 = new WelcomePage(PageControlEx1);
-    m_history = new HistoryPage(m_host, PageControlEx1);
-    connect(m_reminders.get(), &ReminderDispatcher::logChanged, m_history, [this] {
-        if (m_history->isVisible()) m_history->reload();
-    });
-    for (QWidget* page : {static_cast<QWidget*>(m_calendar), static_cast<QWidget*>(m_medicines),
-                          static_cast<QWidget*>(m_doctors), static_cast<QWidget*>(TabSheet4),
-                          static_cast<QWidget*>(m_history)})
-        PageControlEx1->addWidget(page);
+    PageControlEx1->addWidget(TabSheet4);
     rightLayout->addWidget(PageControlEx1, 1);
 
     Splitter1->addWidget(Panel1);
@@ -105,6 +97,44 @@ void TfrmMain::buildLayout() {
     status->setObjectName(QStringLiteral("StatusBar1"));
     status->setFixedHeight(18);
     setStatusBar(status);
+}
+
+// The pages behind the welcome page, with the layout and colours they were left in, showing the
+// chosen profile.
+void TfrmMain::makePages() {
+    if (m_calendar) return;
+    fillPages(); // a profile chosen now switches no page, since none is made yet
+    m_calendar = new CalendarPage(m_host, PageControlEx1);
+    m_medicines = new MedicinesPage(m_host, PageControlEx1);
+    m_doctors = new DoctorsPage(m_host, PageControlEx1);
+    m_history = new HistoryPage(m_host, PageControlEx1);
+    connect(m_reminders.get(), &ReminderDispatcher::logChanged, m_history, [this] {
+        if (m_history->isVisible()) m_history->reload();
+    });
+    for (QWidget* page : {static_cast<QWidget*>(m_calendar), static_cast<QWidget*>(m_medicines),
+                          static_cast<QWidget*>(m_doctors), static_cast<QWidget*>(m_history)})
+        PageControlEx1->addWidget(page);
+
+    const Settings& s = m_ctx.settings;
+    runStep([&] {
+        m_calendar->showDay(m_ctx.clock->now().date());
+        m_calendar->UpdateHeaders();
+    });
+    m_medicines->setPanelHeights(s.medpan1h, s.medpan2h);
+    m_doctors->setPanelHeights(s.docpan1h, s.docpan2h);
+    m_calendar->restorePrecision(s.precision);
+    m_calendar->restoreVisibleDays(s.dayview);
+    // A stored scheme out of range keeps the designed colours.
+    applyColorSchemeColours(isValidScheme(s.colorscheme) ? s.colorscheme : Pastel);
+
+    // The profile's lists and calendar; without a profile the calendar is built empty.
+    if (m_ctx.CurrentPatientRef >= 0)
+        runStep([&] { profileChanged(m_ctx.CurrentPatientRef); });
+    else
+        runStep([&] { PopulateCalendar(); });
+    runStep([&] { sortLists(); });
+    runStep([&] { showFirstListRows(); });
+    startupStep("pages made");
 }
 
 void TfrmMain::buildTray() {

@@ -133,24 +133,13 @@ void TfrmMain::FormCreate(PageFill fill) {
     m_ctx.ProgramPath = QCoreApplication::applicationFilePath();
     openDataStore();
     startupStep("tables opened");
-    runStep([&] {
-        m_calendar->showDay(m_ctx.clock->now().date());
-        m_calendar->UpdateHeaders();
-    });
     restoreGeometryFromSettings();
-    m_medicines->setPanelHeights(s.medpan1h, s.medpan2h);
-    m_doctors->setPanelHeights(s.docpan1h, s.docpan2h);
-    m_calendar->restorePrecision(s.precision);
-    m_calendar->restoreVisibleDays(s.dayview);
     Splitter1->setSizes({s.sbwidth, std::max(width() - s.sbwidth, 420)});
     // A stored scheme out of range keeps the designed colours and writes nothing.
-    if (isValidScheme(s.colorscheme))
-        runStep([&] { applyColorScheme(s.colorscheme); });
-    else
-        applyColorSchemeColours(Pastel);
+    if (isValidScheme(s.colorscheme)) runStep([&] { applyColorScheme(s.colorscheme); });
     buildTray();
     m_pagesPending = true;
-    if (fill == PageFill::Now) fillPages();
+    if (fill == PageFill::Now) makePages();
     m_notiftimer->start();
     m_wake->watchPower();
     m_ctx.ShowCount = 1;
@@ -164,11 +153,7 @@ void TfrmMain::fillPages() {
     if (!m_pagesPending) return;
     m_pagesPending = false;
     runStep([&] { Panel40->selectFirstProfile(); });
-    // Choosing a profile builds its calendar; without one the calendar is built empty here.
-    if (m_ctx.CurrentPatientRef < 0) runStep([&] { PopulateCalendar(); });
-    runStep([&] { sortLists(); });
-    runStep([&] { showFirstListRows(); });
-    startupStep("profile, calendar and lists filled");
+    startupStep("profile chosen");
 }
 
 void TfrmMain::openDataStore() {
@@ -235,7 +220,7 @@ void TfrmMain::setProfileBarVisible(bool visible) {
 }
 
 void TfrmMain::dxSideBar1ItemClick(int index) {
-    fillPages(); // a page is never shown unfilled
+    makePages();
     setProfileBarVisible(true);
     dxSideBar1->setCurrent(index);
     // 0 doctors, 1 medicines, 2 calendar, 3 history; any other index leaves the page.
@@ -270,12 +255,14 @@ void TfrmMain::emailSettings1Click() {
 }
 
 void TfrmMain::ExportCalendar1Click() {
+    fillPages(); // the profile they work on
     CalendarTransfer::exportCalendar(m_host);
 }
 
 // New plans, and perhaps new doctors and medicines: the lists, the calendar and the reminders
 // follow.
 void TfrmMain::ImportCalendar1Click() {
+    makePages(); // the lists that follow
     if (!CalendarTransfer::importCalendar(m_host)) return;
     m_host.plansChanged({}, [this] {
         m_medicines->switchProfile(m_ctx.CurrentPatientRef);
@@ -284,14 +271,17 @@ void TfrmMain::ImportCalendar1Click() {
 }
 
 void TfrmMain::PrintMedicineList1Click() {
+    fillPages(); // the profile they work on
     CalendarTransfer::printMedicineList(m_host);
 }
 
 void TfrmMain::SaveAsPdf1Click() {
+    fillPages(); // the profile they work on
     CalendarTransfer::saveMedicineListAsPdf(m_host);
 }
 
 void TfrmMain::applyColorSchemeColours(int scheme) {
+    if (!m_medicines) return; // the pages take the stored scheme when they are made
     m_medicines->applyColorScheme(scheme);
     m_doctors->applyColorScheme(scheme);
     m_history->applyColorScheme(scheme);
@@ -341,7 +331,9 @@ void TfrmMain::takeLayoutIntoSettings() {
         s.Top = client.y();
         s.Status = 0;
     }
-    // A page never shown this run keeps what was stored.
+    // A page never shown this run keeps what was stored; so do pages not made yet.
+    s.sbwidth = Panel1->width();
+    if (!m_calendar) return;
     const ListHeights medicines = m_medicines->panelHeights();
     const ListHeights doctors = m_doctors->panelHeights();
     s.medpan1h = medicines.upper;
@@ -350,7 +342,6 @@ void TfrmMain::takeLayoutIntoSettings() {
     s.docpan2h = doctors.lower;
     s.precision = m_calendar->checkedPrecision();
     s.dayview = m_calendar->checkedDays();
-    s.sbwidth = Panel1->width();
 }
 
 void TfrmMain::closeEvent(QCloseEvent* e) {
@@ -462,7 +453,7 @@ QList<TfrmActiveNotif*> TfrmMain::openReminders() const {
 // Calendar and profiles
 
 void TfrmMain::PopulateCalendar() {
-    m_calendar->PopulateCalendar();
+    if (m_calendar) m_calendar->PopulateCalendar();
 }
 
 void TfrmMain::cbPatientChange() {
@@ -477,6 +468,7 @@ void TfrmMain::TimerConfigTimer() {
 
 // The medicine list follows first, then the doctor list, then the calendar.
 void TfrmMain::profileChanged(int patientRef) {
+    if (!m_calendar) return; // not made yet: filling them chooses the profile
     m_medicines->switchProfile(patientRef);
     m_doctors->switchProfile(patientRef);
     m_calendar->switchProfile(patientRef);

@@ -47,18 +47,22 @@ public:
     explicit TfrmMain(Context& ctx, QWidget* parent = nullptr);
     ~TfrmMain() override;
 
-    // When the pages behind the welcome page get their profile and lists: at once, or once the
-    // window has been painted (or the program started hidden), so that a household's thousands
-    // of plans do not hold the window back.
+    // When the pages behind the welcome page are made: at once, or when one is first shown. The
+    // profile is chosen once the window has been painted (or the hidden start has had its first
+    // tick), so that a household's thousands of plans do not hold the window back, and a program
+    // that waits in the notification area all day holds no pages nobody has opened.
     enum class PageFill { Now, AfterFirstPaint };
 
     // Brings the program up in its fixed order. Throws when the data folder or the tables cannot
     // be opened; any later step that fails is shown and the steps after it still run.
     void FormCreate(PageFill fill = PageFill::Now);
-    // The first profile, the sorted lists and their first rows, and the calendar built once:
-    // what FormCreate left for later. Does nothing when it has been done.
+    // The first profile chosen, or the first one asked for: what FormCreate left for the first
+    // paint. Does nothing when it has been done.
     void fillPages();
     bool pagesFilled() const { return !m_pagesPending; }
+    // The pages behind the welcome page, with the chosen profile's lists and calendar, made
+    // once; fills them first where that is still to be done.
+    void makePages();
     // The end of start-up: shown, or hidden in the notification area.
     void startShown(bool shown);
 

@@ -96,9 +96,10 @@ private slots:
         QVERIFY(!f.find<QComboBox>("cbPatient")->isVisible());
     }
 
-    // The program leaves the pages behind the welcome page to its first paint: until then no
-    // profile is chosen and no list is read; then they are filled once, and never twice.
-    void thePagesAreFilledOnceTheWindowIsPainted() {
+    // The program chooses the profile once the window is painted, and makes the pages behind
+    // the welcome page when one is first shown: until then no list is read and no calendar is
+    // built. They are made once, and a second visit leaves the person's choices alone.
+    void thePagesAreMadeWhenFirstShown() {
         const auto medicine = [](MainWindowFixture& f) {
             f.seed([](data::Database& db) {
                 for (const char* name : {"Zinc", "Aspirin"})
@@ -106,25 +107,30 @@ private slots:
             });
         };
         MainWindowFixture f({}, medicine, {QStringLiteral("Ann")}, TfrmMain::PageFill::AfterFirstPaint);
-        auto* medicines = f.find<DataGrid>("DBAdvStringGrid3");
         QVERIFY(!f.window->pagesFilled());
         QCOMPARE(f.ctx.CurrentPatientRef, -1);
-        QVERIFY(medicines->isEmptyList());
         QVERIFY(f.window->notiftimer()->isActive()); // reminders do not wait for the pages
         f.window->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
         QTRY_VERIFY(f.window->pagesFilled());
         QCOMPARE(f.ctx.CurrentPatientRef, 1);
-        QCOMPARE(medicines->cell(1, 0), QStringLiteral("Aspirin"));
+        QVERIFY(!f.window->medicinesPage() && !f.find<DataGrid>("DBAdvStringGrid3"));
         QCOMPARE(f.find<QStackedWidget>("PageControlEx1")->currentWidget()->objectName(), QStringLiteral("TabSheet4"));
-        // Filled once: a later call leaves the person's choice of row alone.
+        QVERIFY(!f.window->calendarPage()); // no calendar built for nobody to see
+
+        f.window->dxSideBar1ItemClick(1);
+        auto* medicines = f.find<DataGrid>("DBAdvStringGrid3");
+        QVERIFY(medicines && medicines->isVisible());
+        QCOMPARE(medicines->cell(1, 0), QStringLiteral("Aspirin"));
         QCOMPARE(medicines->cell(2, 0), QStringLiteral("Zinc"));
         medicines->selectShownRow(2);
-        f.window->fillPages();
+        f.window->dxSideBar1ItemClick(0);
+        f.window->dxSideBar1ItemClick(1);
+        f.window->makePages();
         QCOMPARE(medicines->selectedRow(), 2);
     }
 
-    // A click on a page before the first paint (or a hidden start) fills the pages first.
+    // A click on a page before the first paint (or in a hidden start) chooses the profile first.
     void aPageIsNeverShownUnfilled() {
         MainWindowFixture f({}, {}, {QStringLiteral("Ann")}, TfrmMain::PageFill::AfterFirstPaint);
         f.window->dxSideBar1ItemClick(1);
@@ -132,11 +138,12 @@ private slots:
         QCOMPARE(f.ctx.CurrentPatientRef, 1);
         QCOMPARE(f.find<QComboBox>("cbPatient")->currentText(), QStringLiteral("Ann"));
 
-        // A first run without a profile still builds its (empty) calendar and asks for one.
+        // A first run without a profile asks for one after the first paint, pages or none.
         MainWindowFixture first({}, {}, {}, TfrmMain::PageFill::AfterFirstPaint);
         first.window->fillPages();
         QCOMPARE(first.ctx.CurrentPatientRef, -1);
         QVERIFY(first.window->profileBar()->timerConfig()->isActive());
+        QVERIFY(!first.window->calendarPage());
     }
 
     void theMenusHoldTheirItemsInOrder() {
