@@ -6,8 +6,8 @@
 #include <QString>
 #include <memory>
 
-class QLocalServer;
 class QLockFile;
+class QSocketNotifier;
 
 namespace vantrel::platform {
 
@@ -30,12 +30,14 @@ signals:
     void activationRequested();
 
 private:
+    void listen();
     void onConnection();
 
     QString m_name;
     QString m_dir;
     std::unique_ptr<QLockFile> m_lock;
-    QLocalServer* m_server = nullptr;
+    int m_socket = -1;
+    QSocketNotifier* m_listener = nullptr;
 };
 
 // The data folder belongs to one running program. The instance lock lives in the session's

@@ -8,7 +8,6 @@
 #include "platform/win32/instance_win32.h"
 #include "platform/win32/systemevents_win32.h"
 
-#include <QLocalServer>
 #include <QLockFile>
 #include <QMetaObject>
 
