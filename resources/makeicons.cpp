@@ -2,7 +2,10 @@
 // icons without loading an SVG renderer at start.
 //   makeicons ICON.svg OUTPATTERN SIZE...
 // OUTPATTERN names each file, with %1 for the size: "hicolor/%1x%1/apps/vantrel-planner.png".
+// A pattern ending in ".argb" writes the bare premultiplied ARGB32 pixels instead, row by row,
+// which the program takes as they are: no image reader, no decoder, no image plugin.
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
@@ -35,7 +38,14 @@ int main(int argc, char** argv) {
         svg.render(&painter);
         painter.end();
         const QString file = pattern.arg(size);
-        if (!QDir().mkpath(QFileInfo(file).path()) || !image.save(file)) {
+        const auto saveRaw = [&] {
+            QFile out(file);
+            const auto bytes = static_cast<qint64>(image.sizeInBytes());
+            return out.open(QIODevice::WriteOnly) &&
+                   out.write(reinterpret_cast<const char*>(image.constBits()), bytes) == bytes;
+        };
+        const bool raw = file.endsWith(QLatin1String(".argb"));
+        if (!QDir().mkpath(QFileInfo(file).path()) || !(raw ? saveRaw() : image.save(file))) {
             std::fprintf(stderr, "makeicons: cannot write %s\n", qPrintable(file));
             return 1;
         }

@@ -11,6 +11,8 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
@@ -88,8 +90,13 @@ QString saveFileName(QWidget* parent, const QString& suggested, const QString& f
 QIcon programIcon(const QString& name) {
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64}) {
-        const QString png = QStringLiteral(":/icons/%1-%2.png").arg(name).arg(size);
-        if (QFile::exists(png)) icon.addFile(png, QSize(size, size));
+        QFile raw(QStringLiteral(":/icons/%1-%2.argb").arg(name).arg(size));
+        if (!raw.open(QIODevice::ReadOnly)) continue;
+        const QByteArray pixels = raw.readAll();
+        if (pixels.size() != size * size * 4) continue;
+        const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), size, size,
+                           QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(image)); // copies the pixels
     }
     return icon.isNull() ? QIcon(QStringLiteral(":/icons/%1.svg").arg(name)) : icon;
 }

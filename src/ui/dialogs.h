@@ -36,8 +36,8 @@ QString openFileName(QWidget* parent, const QString& folder, const QString& filt
 // dialog asks before a file is replaced). In test mode the next queued file name answers instead.
 QString saveFileName(QWidget* parent, const QString& suggested, const QString& filter);
 
-// One of the program's icons ("planner", "doctors", ...), from its PNG images at the sizes the
-// windows show; from its SVG image where the build carries that instead.
+// One of the program's icons ("planner", "doctors", ...), from its pixels rendered at build time
+// at the sizes the windows show; from its SVG image where the build carries that instead.
 QIcon programIcon(const QString& name);
 
 // Opens a web page or file with the desktop; shows "Error starting player program." and gives
