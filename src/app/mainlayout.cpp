@@ -28,6 +28,28 @@
 
 namespace vantrel {
 
+// What the pages and the reminders reach the window by; needed before any part is built.
+void TfrmMain::wireHost() {
+    m_host.window = this;
+    m_host.tellWithoutWaiting = [this](const QString& text) {
+        if (m_starting)
+            m_ctx.tellAtStart(text);
+        else
+            Messages::warningWithoutWaiting(this, text);
+    };
+    m_reminders->tellWithoutWaiting = m_host.tellWithoutWaiting;
+    m_host.openAppointmentWizard = [this](int drRef, int apptId) {
+        TfrmAppointment wizard(m_ctx, apptId < 0 ? PlanWizard::Mode::Add : PlanWizard::Mode::Edit, drRef,
+                               apptId, this);
+        return wizard.exec() == QDialog::Accepted;
+    };
+    m_host.openDosingWizard = [this](int medRef, int apptId) {
+        TfrmDosing wizard(m_ctx, apptId < 0 ? PlanWizard::Mode::Add : PlanWizard::Mode::Edit, medRef, apptId,
+                          this);
+        return wizard.exec() == QDialog::Accepted;
+    };
+}
+
 void TfrmMain::buildLayout() {
     auto* central = new QWidget(this);
     auto* outer = new QHBoxLayout(central);
@@ -58,24 +80,6 @@ void TfrmMain::buildLayout() {
     rightLayout->setContentsMargins(0, 0, 0, 0);
     rightLayout->setSpacing(0);
 
-    m_host.window = this;
-    m_host.tellWithoutWaiting = [this](const QString& text) {
-        if (m_starting)
-            m_ctx.tellAtStart(text);
-        else
-            Messages::warningWithoutWaiting(this, text);
-    };
-    m_reminders->tellWithoutWaiting = m_host.tellWithoutWaiting;
-    m_host.openAppointmentWizard = [this](int drRef, int apptId) {
-        TfrmAppointment wizard(m_ctx, apptId < 0 ? PlanWizard::Mode::Add : PlanWizard::Mode::Edit, drRef,
-                               apptId, this);
-        return wizard.exec() == QDialog::Accepted;
-    };
-    m_host.openDosingWizard = [this](int medRef, int apptId) {
-        TfrmDosing wizard(m_ctx, apptId < 0 ? PlanWizard::Mode::Add : PlanWizard::Mode::Edit, medRef, apptId,
-                          this);
-        return wizard.exec() == QDialog::Accepted;
-    };
     Panel40 = new ProfileBar(m_host, Panel1, right);
     rightLayout->addWidget(Panel40);
     connect(Panel40, &ProfileBar::profileChanged, this, &TfrmMain::profileChanged);
@@ -154,7 +158,6 @@ void TfrmMain::buildTray() {
         connect(m_reminders->missedWindow(), &QObject::destroyed, m_tray, [this] { m_tray->setMissed(0); });
     });
     m_tray->show();
-    m_fileExit->setVisible(!trayAvailable());
 }
 
 } // namespace vantrel

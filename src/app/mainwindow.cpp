@@ -53,8 +53,7 @@ TfrmMain::TfrmMain(Context& ctx, QWidget* parent) : QMainWindow(parent), m_ctx(c
     setWindowTitle(QString::fromLatin1(kAppTitle));
     setWindowIcon(programIcon(QStringLiteral("planner")));
     m_reminders = std::make_unique<ReminderDispatcher>(m_ctx, this);
-    buildLayout();
-    m_fileExit = MainMenus::build(*this);
+    wireHost();
 
     // Every timer is off until the creation sequence or start-up turns it on.
     m_notiftimer = makeTimer(this, "notiftimer", 1000);
@@ -129,28 +128,67 @@ void TfrmMain::showStartNotices() {
 }
 
 void TfrmMain::FormCreate(PageFill fill) {
+    buildWindow();
+    openStore();
+    if (fill == PageFill::Now) makePages();
+}
+
+// The window's parts and the layout the user left them in. Nothing here reads a table, so a
+// window can be on the screen while the tables are still being looked into.
+void TfrmMain::buildWindow() {
+    if (Splitter1) return;
     const Settings& s = m_ctx.settings;
-    m_ctx.ProgramPath = QCoreApplication::applicationFilePath();
-    openDataStore();
-    startupStep("tables opened");
+    buildLayout();
+    m_fileExit = MainMenus::build(*this);
+    m_fileExit->setVisible(!trayAvailable());
     restoreGeometryFromSettings();
     Splitter1->setSizes({s.sbwidth, std::max(width() - s.sbwidth, 420)});
-    // A stored scheme out of range keeps the designed colours and writes nothing.
-    if (isValidScheme(s.colorscheme)) runStep([&] { applyColorScheme(s.colorscheme); });
-    buildTray();
-    m_pagesPending = true;
-    if (fill == PageFill::Now) makePages();
-    m_notiftimer->start();
-    m_wake->watchPower();
-    m_ctx.ShowCount = 1;
     TabSheet4->load(m_ctx.PagesDir);
     setProfileBarVisible(false);
     PageControlEx1->setCurrentWidget(TabSheet4);
+    // Until the tables are open the window takes no input: a click could reach for them.
+    if (!m_ctx.db.isOpen()) QCoreApplication::instance()->installEventFilter(this);
+}
+
+// The tables and what stands on them: the notification-area icon, the reminder timer, the watch
+// on sleep and resume, and the auto-start entry. Throws when the tables cannot be opened.
+void TfrmMain::openStore() {
+    const Settings& s = m_ctx.settings;
+    m_ctx.ProgramPath = QCoreApplication::applicationFilePath();
+    openDataStore();
+    QCoreApplication::instance()->removeEventFilter(this);
+    startupStep("tables opened");
+    // A stored scheme out of range keeps the designed colours and writes nothing.
+    if (isValidScheme(s.colorscheme)) runStep([&] { applyColorScheme(s.colorscheme); });
+    buildTray();
+    m_notiftimer->start();
+    m_wake->watchPower();
+    m_ctx.ShowCount = 1;
     writeAutoStartEntry();
+    // A window painted before its tables were open chooses its profile now.
+    if (m_painted) QTimer::singleShot(0, this, &TfrmMain::fillPages);
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* e) {
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::ShortcutOverride:
+        if (auto* w = qobject_cast<QWidget*>(watched); w && w->window() == this && !m_ctx.db.isOpen()) return true;
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, e);
 }
 
 void TfrmMain::fillPages() {
-    if (!m_pagesPending) return;
+    if (!m_pagesPending || !m_ctx.db.isOpen() || !Panel40) return;
     m_pagesPending = false;
     runStep([&] { Panel40->selectFirstProfile(); });
     startupStep("profile chosen");
@@ -207,8 +245,11 @@ void TfrmMain::showEvent(QShowEvent* e) {
 }
 
 bool TfrmMain::event(QEvent* e) {
-    // Once the window is on the screen, the pages behind the welcome page are filled.
-    if (e->type() == QEvent::Paint && m_pagesPending) QTimer::singleShot(0, this, &TfrmMain::fillPages);
+    // Once the window is on the screen, the profile is chosen.
+    if (e->type() == QEvent::Paint && !m_painted) {
+        m_painted = true;
+        if (m_pagesPending) QTimer::singleShot(0, this, &TfrmMain::fillPages);
+    }
     return QMainWindow::event(e);
 }
 
@@ -297,6 +338,7 @@ void TfrmMain::applyColorScheme(int scheme) {
 // Notification area and the window's life
 
 void TfrmMain::showMainWindow() {
+    buildWindow(); // a hidden start may be asked to show itself before it has built its window
     if (m_startMaximized || windowState() & Qt::WindowMaximized)
         showMaximized();
     else
@@ -332,6 +374,7 @@ void TfrmMain::takeLayoutIntoSettings() {
         s.Status = 0;
     }
     // A page never shown this run keeps what was stored; so do pages not made yet.
+    if (!Panel1) return;
     s.sbwidth = Panel1->width();
     if (!m_calendar) return;
     const ListHeights medicines = m_medicines->panelHeights();
@@ -400,7 +443,7 @@ void TfrmMain::sessionEnding(bool finalEnd) {
         m_ctx.ExitRequested = false;
         m_endingSession = true;
         close(); // saves the layout and hides the window
-        Panel40->timerConfig()->stop();
+        if (Panel40) Panel40->timerConfig()->stop();
         STFix->stop();
         m_notiftimer->stop();
         m_ctx.SessionEnding = true;
@@ -424,7 +467,7 @@ void TfrmMain::resumeAfterCancelledSessionEnd() {
     m_ctx.SessionEnding = false;
     m_ctx.ExitRequested = false;
     m_ctx.NotifsLoaded = false;
-    runStep([&] { Panel40->selectFirstProfile(); });
+    if (Panel40) runStep([&] { Panel40->selectFirstProfile(); });
     m_notiftimer->start();
 }
 

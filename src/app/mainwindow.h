@@ -56,8 +56,12 @@ public:
     // Brings the program up in its fixed order. Throws when the data folder or the tables cannot
     // be opened; any later step that fails is shown and the steps after it still run.
     void FormCreate(PageFill fill = PageFill::Now);
+    // The two halves of FormCreate, which the program's own start takes apart: the window first
+    // when it is shown, the tables and the first tick first when it starts hidden.
+    void buildWindow();
+    void openStore();
     // The first profile chosen, or the first one asked for: what FormCreate left for the first
-    // paint. Does nothing when it has been done.
+    // paint. Does nothing when it has been done, or while the tables are not open.
     void fillPages();
     bool pagesFilled() const { return !m_pagesPending; }
     // The pages behind the welcome page, with the chosen profile's lists and calendar, made
@@ -132,8 +136,10 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void wireHost();
     void buildLayout();
     void buildTray();
     void openDataStore();
@@ -175,7 +181,8 @@ private:
     bool m_startMaximized = false;
     bool m_endingSession = false;
     bool m_settingsSaveFailed = false;
-    bool m_pagesPending = false;
+    bool m_pagesPending = true; // the profile is chosen once the window is painted
+    bool m_painted = false;
     bool m_starting = true; // until the first tick: what goes wrong is said after it, not in a box
 };
 

@@ -190,22 +190,38 @@ int runPlanner(int argc, char** argv) {
     startupStep("data folder locked");
     TfrmMain mainWindow(ctx);
     startupStep("main window made");
-    try {
-        mainWindow.FormCreate(TfrmMain::PageFill::AfterFirstPaint);
-    } catch (const std::exception& e) {
-        // Without its tables the program cannot remind anyone: say so and stop, touching nothing.
-        return stopStart(errorText(e));
-    }
     QObject::connect(&instance, &platform::SingleInstance::activationRequested, &mainWindow,
                      &TfrmMain::showFromNotificationArea);
-    mainWindow.startShown(!options.hidden);
-    startupStep(options.hidden ? "started hidden" : "window shown");
-    // The first tick comes as soon as the loop runs, not a second later: a reminder due at the
-    // start (a logon at the time of a dose) is raised at once.
-    QTimer::singleShot(0, &mainWindow, &TfrmMain::notiftimerTimer);
-    // A window fills its pages once painted; a hidden start right after that first tick. Should
-    // no paint ever come, they are filled a second later all the same.
-    QTimer::singleShot(options.hidden ? 0 : 1000, &mainWindow, &TfrmMain::fillPages);
+    // A window is built and shown before the tables are looked into, so that it is on the screen
+    // meanwhile; a hidden start has its first reminder tick before anything that only a window
+    // needs is built.
+    if (!options.hidden) {
+        mainWindow.buildWindow();
+        mainWindow.startShown(true);
+        startupStep("window shown");
+    }
+    QTimer::singleShot(0, &mainWindow, [&] {
+        if (ctx.SessionEnding) return;
+        try {
+            mainWindow.openStore();
+        } catch (const std::exception& e) {
+            // Without its tables the program cannot remind anyone: say so and stop, touching nothing.
+            mainWindow.hide();
+            QCoreApplication::exit(stopStart(errorText(e)));
+            return;
+        }
+        // The first tick at once: a reminder due at the start (a logon at the time of a dose) is
+        // raised now.
+        mainWindow.notiftimerTimer();
+        if (options.hidden) {
+            mainWindow.buildWindow();
+            mainWindow.startShown(false);
+            startupStep("started hidden");
+        }
+        // A window chooses its profile once painted, a hidden start at once. Should no paint
+        // ever come, it is chosen a second later all the same.
+        QTimer::singleShot(options.hidden ? 0 : 1000, &mainWindow, &TfrmMain::fillPages);
+    });
     return app.exec();
 }
 

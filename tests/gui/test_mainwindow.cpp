@@ -146,6 +146,30 @@ private slots:
         QVERIFY(!first.window->calendarPage());
     }
 
+    // The program shows its window before it opens the tables. Until then a click or a key
+    // reaches nothing that would need them; once they are open the window works as ever.
+    void theWindowTakesNoInputBeforeItsTables() {
+        MainWindowFixture f({}, {}, {QStringLiteral("Ann")}, TfrmMain::PageFill::AfterFirstPaint, false);
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        QVERIFY(!f.ctx.db.isOpen());
+        auto* medicines = f.find<NavBar>("dxSideBar1")->findChildren<QToolButton*>().value(1);
+        QVERIFY(medicines);
+        QTest::mouseClick(medicines, Qt::LeftButton);
+        QTest::keyClick(f.window.get(), Qt::Key_F, Qt::AltModifier);
+        QTest::qWait(50);
+        QVERIFY(!f.window->medicinesPage());
+        QVERIFY(!f.window->pagesFilled()); // the first paint chose no profile without tables
+        QCOMPARE(f.ctx.CurrentPatientRef, -1);
+
+        f.window->openStore();
+        QTRY_VERIFY(f.window->pagesFilled()); // painted before: the profile is chosen now
+        QCOMPARE(f.ctx.CurrentPatientRef, 1);
+        QTest::mouseClick(medicines, Qt::LeftButton);
+        QVERIFY(f.window->medicinesPage());
+        QCOMPARE(f.find<QStackedWidget>("PageControlEx1")->currentWidget(), f.window->medicinesPage());
+    }
+
     void theMenusHoldTheirItemsInOrder() {
         MainWindowFixture f;
         QStringList titles;

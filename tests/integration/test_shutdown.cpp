@@ -103,6 +103,31 @@ private slots:
         p.kill();
         p.waitForFinished(5000);
     }
+
+    // A table file that is none stops the start with its reason, whether the window was shown
+    // before the tables were opened or the start is hidden, and the file is left as it was.
+    void aTableFileThatIsNoneStopsTheStart_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("shown") << QStringList{};
+        QTest::newRow("hidden") << QStringList{"startup"};
+    }
+    void aTableFileThatIsNoneStopsTheStart() {
+        QFETCH(QStringList, arguments);
+        test::Sandbox box;
+        QDir().mkpath(box.dataDir());
+        test::writeAll(box.dataDir() + "/planlist.DAT", "not a table");
+        QProcess p;
+        p.start(QString::fromLocal8Bit(qgetenv("VANTREL_PLANNER")), QStringList{"--data-dir", box.dataDir()} + arguments);
+        QVERIFY(p.waitForStarted());
+        QByteArray said;
+        QTRY_VERIFY_WITH_TIMEOUT((said += p.readAllStandardError()).contains("it is not a table file"), 10000);
+        QVERIFY2(said.contains("planlist.DAT"), said.constData());
+        QCOMPARE(p.state(), QProcess::Running); // its message box waits for a person
+        QCOMPARE(test::readAll(box.dataDir() + "/planlist.DAT"), QByteArray("not a table"));
+        QVERIFY(!QFile::exists(box.dataDir() + "/patient.DAT")); // nothing was made beside it
+        p.kill();
+        p.waitForFinished(5000);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestShutdown)

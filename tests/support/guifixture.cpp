@@ -12,7 +12,7 @@ namespace vantrel::test {
 
 MainWindowFixture::MainWindowFixture(const std::function<void(Settings&)>& before,
                                      const std::function<void(MainWindowFixture&)>& beforeWindow,
-                                     const QStringList& profiles, TfrmMain::PageFill fill) {
+                                     const QStringList& profiles, TfrmMain::PageFill fill, bool openStore) {
     ctx.hooks.answerMessages = true;
     ctx.hooks.trayAvailable = true;
     auto fake = std::make_unique<FakeClock>(QDateTime(QDate(2026, 1, 5), QTime(9, 0)));
@@ -36,7 +36,10 @@ MainWindowFixture::MainWindowFixture(const std::function<void(Settings&)>& befor
     });
     if (beforeWindow) beforeWindow(*this);
     window = std::make_unique<TfrmMain>(ctx);
-    window->FormCreate(fill);
+    if (openStore)
+        window->FormCreate(fill);
+    else
+        window->buildWindow();
 }
 
 MainWindowFixture::~MainWindowFixture() {

@@ -27,10 +27,11 @@ struct MainWindowFixture {
     // `beforeWindow` runs after the settings are stored and before the window is created.
     // `profiles` are written into the store first; an empty list makes a first run.
     // `fill` is how FormCreate fills the pages; the program itself leaves them to the first paint.
+    // Without `openStore` only the window is built, as the program shows it before its tables.
     explicit MainWindowFixture(const std::function<void(Settings&)>& before = {},
                                const std::function<void(MainWindowFixture&)>& beforeWindow = {},
                                const QStringList& profiles = {QStringLiteral("Ann")},
-                               TfrmMain::PageFill fill = TfrmMain::PageFill::Now);
+                               TfrmMain::PageFill fill = TfrmMain::PageFill::Now, bool openStore = true);
     ~MainWindowFixture();
 
     // Writes straight into the tables, as another program run would have.
