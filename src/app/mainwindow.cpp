@@ -129,6 +129,7 @@ void TfrmMain::showStartNotices() {
 
 void TfrmMain::FormCreate(PageFill fill) {
     buildWindow();
+    loadWelcomePage();
     openStore();
     if (fill == PageFill::Now) makePages();
 }
@@ -143,7 +144,6 @@ void TfrmMain::buildWindow() {
     m_fileExit->setVisible(!trayAvailable());
     restoreGeometryFromSettings();
     Splitter1->setSizes({s.sbwidth, std::max(width() - s.sbwidth, 420)});
-    TabSheet4->load(m_ctx.PagesDir);
     setProfileBarVisible(false);
     PageControlEx1->setCurrentWidget(TabSheet4);
     // Until the tables are open the window takes no input: a click could reach for them.
@@ -272,8 +272,12 @@ void TfrmMain::dxSideBar1ItemClick(int index) {
 void TfrmMain::ViewStartupPage1Click() {
     setProfileBarVisible(false);
     dxSideBar1->setCurrent(-1);
-    TabSheet4->load(m_ctx.PagesDir);
+    loadWelcomePage();
     PageControlEx1->setCurrentWidget(TabSheet4);
+}
+
+void TfrmMain::loadWelcomePage() {
+    TabSheet4->load(m_ctx.PagesDir);
 }
 
 void TfrmMain::Contents1Click() {

@@ -60,6 +60,9 @@ public:
     // when it is shown, the tables and the first tick first when it starts hidden.
     void buildWindow();
     void openStore();
+    // The welcome page's text, laid out for the window's width: a window shown at start loads
+    // it once it is on the screen.
+    void loadWelcomePage();
     // The first profile chosen, or the first one asked for: what FormCreate left for the first
     // paint. Does nothing when it has been done, or while the tables are not open.
     void fillPages();

@@ -14,12 +14,15 @@
 #include "platform/singleinstance.h"
 #include "session/context.h"
 #include "ui/messages.h"
+#include "ui/plannerstyle.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTimer>
 #include <cstdio>
 
@@ -145,6 +148,7 @@ int runPlanner(int argc, char** argv) {
     platform::keepMemoryPrivate();
     if (options.task != StartupOptions::Task::None) return runCommandTask(options, argc, argv);
     Application app(argc, argv);
+    app.setStyle(new PlannerStyle(QStyleFactory::create(QApplication::style()->name())));
     startupStep("application made");
     nameApplication();
 
@@ -199,6 +203,7 @@ int runPlanner(int argc, char** argv) {
         mainWindow.buildWindow();
         mainWindow.startShown(true);
         startupStep("window shown");
+        QTimer::singleShot(0, &mainWindow, &TfrmMain::loadWelcomePage);
     }
     QTimer::singleShot(0, &mainWindow, [&] {
         if (ctx.SessionEnding) return;
@@ -215,6 +220,7 @@ int runPlanner(int argc, char** argv) {
         mainWindow.notiftimerTimer();
         if (options.hidden) {
             mainWindow.buildWindow();
+            mainWindow.loadWelcomePage();
             mainWindow.startShown(false);
             startupStep("started hidden");
         }

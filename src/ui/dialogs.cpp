@@ -87,17 +87,20 @@ QString saveFileName(QWidget* parent, const QString& suggested, const QString& f
     return QFileDialog::getSaveFileName(parent, QString(), suggested, qtFilter(filter));
 }
 
+QImage programIconImage(const QString& name, int size) {
+    QFile raw(QStringLiteral(":/icons/%1-%2.argb").arg(name).arg(size));
+    if (size < 1 || size > 256 || !raw.open(QIODevice::ReadOnly)) return {};
+    const QByteArray pixels = raw.readAll();
+    if (pixels.size() != size * size * 4) return {};
+    return QImage(reinterpret_cast<const uchar*>(pixels.constData()), size, size, QImage::Format_ARGB32_Premultiplied)
+        .copy();
+}
+
 QIcon programIcon(const QString& name) {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64}) {
-        QFile raw(QStringLiteral(":/icons/%1-%2.argb").arg(name).arg(size));
-        if (!raw.open(QIODevice::ReadOnly)) continue;
-        const QByteArray pixels = raw.readAll();
-        if (pixels.size() != size * size * 4) continue;
-        const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), size, size,
-                           QImage::Format_ARGB32_Premultiplied);
-        icon.addPixmap(QPixmap::fromImage(image)); // copies the pixels
-    }
+    for (int size : {16, 24, 32, 48, 64})
+        if (const QImage image = programIconImage(name, size); !image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
     return icon.isNull() ? QIcon(QStringLiteral(":/icons/%1.svg").arg(name)) : icon;
 }
 

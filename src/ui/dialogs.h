@@ -7,6 +7,7 @@
 
 class QBoxLayout;
 class QIcon;
+class QImage;
 class QDialog;
 class QPushButton;
 class QWidget;
@@ -39,6 +40,8 @@ QString saveFileName(QWidget* parent, const QString& suggested, const QString& f
 // One of the program's icons ("planner", "doctors", ...), from its pixels rendered at build time
 // at the sizes the windows show; from its SVG image where the build carries that instead.
 QIcon programIcon(const QString& name);
+// One size of such an icon as an image; null where the build carries no pixels of that size.
+QImage programIconImage(const QString& name, int size);
 
 // Opens a web page or file with the desktop; shows "Error starting player program." and gives
 // -1 when that fails, else 0.

@@ -407,6 +407,12 @@ private slots:
             const auto m = it.next();
             numbers << m.captured(1);
             QVERIFY2(QFile::exists(f.ctx.ProgramDir + "web/" + m.captured(2)), qPrintable(m.captured(2)));
+            // The page shows the program's own pixels of the icon, the same as the file holds.
+            auto* browser = f.find<QTextBrowser>("html1");
+            const QImage shown = browser->loadResource(QTextDocument::ImageResource, QUrl(m.captured(2))).value<QImage>();
+            const QImage file(f.ctx.ProgramDir + "web/" + m.captured(2));
+            QVERIFY2(!shown.isNull(), qPrintable(m.captured(2)));
+            QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32), file.convertToFormat(QImage::Format_ARGB32));
         }
         QCOMPARE(numbers, QStringList({"1", "2", "3", "4"}));
         const QString help = QString::fromUtf8(test::readAll(f.ctx.ProgramDir + "help/medicines.html"));

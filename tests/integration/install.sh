@@ -45,13 +45,16 @@ for _ in $(seq 1 200); do
     if xwininfo -root -tree 2>/dev/null | grep -q '"Vantrel Planner"'; then shown=yes; break; fi
     sleep 0.05
 done
-# The sound and mail libraries wait for the first sound and the first e-mail: none of them is
-# loaded to show the window.
-sound_loaded=""
-grep -q -e libQt6Multimedia -e libpulse -e libcurl "/proc/$pid/maps" 2>/dev/null && sound_loaded=yes
+# The sound and mail libraries wait for the first sound and the first e-mail, and no picture is
+# read through an image plugin: none of them is loaded by the time the start is over (the
+# profile chosen after the first paint).
+for _ in $(seq 1 100); do grep -q "profile chosen" "$work/trace" && break; sleep 0.05; done
+loaded=$(grep -o -e libQt6Multimedia -e libpulse -e libcurl -e libQt6Network -e libQt6Svg -e 'imageformats/[a-z]*' \
+    "/proc/$pid/maps" 2>/dev/null | sort -u | tr '\n' ' ')
 kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
 [ -n "$shown" ] || { echo "the installed program showed no window"; cat "$work/trace"; exit 1; }
-[ -z "$sound_loaded" ] || { echo "the sound or mail libraries were loaded at start"; exit 1; }
+grep -q "profile chosen" "$work/trace" || { echo "the start did not end:"; cat "$work/trace"; exit 1; }
+[ -z "$loaded" ] || { echo "loaded at start: $loaded"; exit 1; }
 grep -q "pages from $prefix/share/vantrel-planner/" "$work/trace" || { echo "the pages were not found under share/:"; cat "$work/trace"; exit 1; }
 
 # The package: the same files under /usr, and runtime dependencies only.
