@@ -11,7 +11,7 @@ packages=(
   libcurl4-openssl-dev
   libical-dev
   libbenchmark-dev libx11-dev
-  sqlite3
+  sqlite3 libsqlite3-dev
   xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core
   locales
   python3 python3-aiosmtpd python3-dbusmock dbus-daemon xdg-utils openssl

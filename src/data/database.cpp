@@ -11,10 +11,26 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <algorithm>
+#include <mutex>
+#ifdef VANTREL_SYSTEM_SQLITE
+#include <sqlite3.h>
+#endif
 
 namespace vantrel::data {
 
 namespace {
+
+// SQLite gives each table file a page cache of twenty pages at once, written through as it is
+// made: with nine files attached that is most of a megabyte held all day for tables that fit in
+// a few pages. Without it each file's cache grows page by page as it is read. This must come
+// before the library's first use; where Qt's driver carries its own copy of SQLite (Windows) the
+// call would reach another copy and is left out.
+void configureSqlite() {
+#ifdef VANTREL_SYSTEM_SQLITE
+    static std::once_flag once;
+    std::call_once(once, [] { sqlite3_config(SQLITE_CONFIG_PAGECACHE, nullptr, 0, 0); });
+#endif
+}
 
 QString unusable(const QString& path, const QString& why) {
     return QStringLiteral("The table file \"%1\" cannot be used: %2. The file has been left as it is.")
@@ -235,6 +251,7 @@ void Database::removeLeftoverJournals() {
 }
 
 void Database::open(const QString& dataDir) {
+    configureSqlite();
     close();
     prepareFolder(dataDir);
     QDir dir(dataDir);
