@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "core/shared.h"
 #include "data/profiles.h"
+#include "platform/printpreview.h"
 #include "platform/qt/savefile.h"
 #include "plans/icalendar.h"
 #include "plans/medicinelist.h"
@@ -16,8 +17,6 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -201,21 +200,18 @@ void CalendarTransfer::printMedicineList(PageHost& host) {
     if (!haveProfile(host)) return;
     try {
         const plans::MedicineList list = plans::medicineList(host.ctx.db, host.ctx.CurrentPatientRef, host.ctx.clock->nowValue());
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setDocName(QStringLiteral("Medicine list of ") + list.person);
-        printer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
-        QPrintPreviewDialog preview(&printer, host.window);
-        preview.setObjectName(QStringLiteral("TfrmPrintPreview"));
-        preview.setWindowTitle(QStringLiteral("Print Medicine List"));
-        QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&list](QPrinter* p) {
+        platform::PrintJob job;
+        job.title = QStringLiteral("Print Medicine List");
+        job.docName = QStringLiteral("Medicine list of ") + list.person;
+        job.paint = [&list](QPagedPaintDevice& device) {
             try {
-                paintMedicineList(list, *p);
+                paintMedicineList(list, device);
             } catch (const std::exception& e) {
                 Messages::error(nullptr, errorText(e));
             }
-        });
-        preview.resize(760, 820);
-        preview.exec();
+        };
+        if (const QString problem = platform::previewAndPrint(host.window, job); !problem.isEmpty())
+            Messages::error(host.window, problem);
     } catch (const std::exception& e) {
         Messages::error(host.window, errorText(e));
     }

@@ -140,6 +140,17 @@ private slots:
     void printPreviewAndPdf() {
         MainWindowFixture f;
         f.seed([](data::Database& db) { test::addLink(db, "mlref", 1, test::addMedicine(db, "Aspirin"), "RX-1"); });
+        // The preview is a module loaded at the first print: where it cannot be found, the person
+        // is told why, and the program goes on.
+        const QByteArray modules = qgetenv("VANTREL_MODULE_DIR");
+        qputenv("VANTREL_MODULE_DIR", f.box.path().toLocal8Bit());
+        Messages::clearShown();
+        trigger(f, "PrintMedicineList1");
+        qputenv("VANTREL_MODULE_DIR", modules);
+        QCOMPARE(Messages::shown().size(), 1);
+        QVERIFY2(Messages::shown()[0].startsWith("The print preview cannot be shown: the module \"vantrel-print\" cannot be loaded"),
+                 qPrintable(Messages::shown()[0]));
+
         auto previewed = test::whenModal<QPrintPreviewDialog>([](QPrintPreviewDialog* d) {
             QCOMPARE(d->windowTitle(), QString("Print Medicine List"));
             d->reject();

@@ -1,0 +1,19 @@
+// The module "vantrel-print": Qt's print preview and printer, with the system's printing
+// libraries behind them.
+#include "platform/printpreview.h"
+
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+
+extern "C" Q_DECL_EXPORT void vantrelPreviewAndPrint(QWidget* parent, const vantrel::platform::PrintJob& job) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(job.docName);
+    printer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
+    QPrintPreviewDialog preview(&printer, parent);
+    preview.setObjectName(QStringLiteral("TfrmPrintPreview"));
+    preview.setWindowTitle(job.title);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&job](QPrinter* p) { job.paint(*p); });
+    preview.resize(760, 820);
+    preview.exec();
+}
