@@ -497,3 +497,14 @@ ParsedCalendar parseCalendar(const QByteArray& bytes) {
 }
 
 } // namespace vantrel::plans
+
+// This file is built into the module "vantrel-ical", which brings libical at the first export or
+// import rather than at every start. Its only entries: the two functions above.
+extern "C" Q_DECL_EXPORT void vantrelExportCalendar(const QList<vantrel::plans::Plan>& plans, const QString& zoneId,
+                                                    int* leftOut, QByteArray& out) {
+    out = vantrel::plans::exportCalendar(plans, zoneId, leftOut);
+}
+
+extern "C" Q_DECL_EXPORT void vantrelParseCalendar(const QByteArray& bytes, vantrel::plans::ParsedCalendar& out) {
+    out = vantrel::plans::parseCalendar(bytes);
+}

@@ -1,7 +1,9 @@
 #pragma once
-// Plans to and from iCalendar (RFC 5545). This file pair is the only place that speaks to
-// libical: its interface changes between major versions, so every call of it stays behind these
-// few functions, which speak in plans.
+// Plans to and from iCalendar (RFC 5545). icalendar.cpp is the only place that speaks to libical:
+// its interface changes between major versions, so every call of it stays behind these few
+// functions, which speak in plans. It is built into a module loaded at the first export or
+// import (icalendar_module.cpp); where that module cannot be loaded, an export throws and an
+// import names the reason as the calendar's problem.
 #include "plans/plan.h"
 
 #include <QByteArray>

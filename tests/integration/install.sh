@@ -15,6 +15,7 @@ files=(
     lib/vantrel-planner/libvantrel-audio.so
     lib/vantrel-planner/libvantrel-smtp.so
     lib/vantrel-planner/libvantrel-print.so
+    lib/vantrel-planner/libvantrel-ical.so
     share/applications/vantrel-planner.desktop
     share/metainfo/vantrel-planner.metainfo.xml
     share/icons/hicolor/scalable/apps/vantrel-planner.svg
@@ -50,7 +51,7 @@ done
 # read through an image plugin: none of them is loaded by the time the start is over (the
 # profile chosen after the first paint).
 for _ in $(seq 1 100); do grep -q "profile chosen" "$work/trace" && break; sleep 0.05; done
-loaded=$(grep -o -e libQt6Multimedia -e libpulse -e libcurl -e libQt6PrintSupport -e libQt6Network -e libQt6Svg -e 'imageformats/[a-z]*' \
+loaded=$(grep -o -e libQt6Multimedia -e libpulse -e libcurl -e libQt6PrintSupport -e libical -e libQt6Network -e libQt6Svg -e 'imageformats/[a-z]*' \
     "/proc/$pid/maps" 2>/dev/null | sort -u | tr '\n' ' ')
 kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
 [ -n "$shown" ] || { echo "the installed program showed no window"; cat "$work/trace"; exit 1; }

@@ -9,6 +9,7 @@
 #include "plans/occurrences.h"
 #include "plans/planstore.h"
 #include "support/plans.h"
+#include "base/errors.h"
 #include "support/testsupport.h"
 
 #include <QRandomGenerator>
@@ -139,6 +140,29 @@ class TestICalendar : public QObject {
     Q_OBJECT
 
 private slots:
+    // The calendar functions live in a module loaded at their first use (this runs first, before
+    // any other loads it). Where it cannot be found, an export fails with the reason and an import
+    // names it as the file's problem: nothing is written either way.
+    void aMissingModuleIsSaid() {
+        test::Sandbox empty;
+        const QByteArray modules = qgetenv("VANTREL_MODULE_DIR");
+        qputenv("VANTREL_MODULE_DIR", empty.path().toLocal8Bit());
+        const plans::ParsedCalendar parsed = plans::parseCalendar("BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
+        QString thrown;
+        try {
+            plans::exportCalendar({}, QStringLiteral("America/New_York"));
+        } catch (const PlatformError& e) {
+            thrown = e.message();
+        }
+        qputenv("VANTREL_MODULE_DIR", modules);
+        QVERIFY2(parsed.problem.startsWith("The calendar cannot be read: the module \"vantrel-ical\" cannot be loaded"),
+                 qPrintable(parsed.problem));
+        QVERIFY(parsed.events.isEmpty());
+        QVERIFY2(thrown.startsWith("The calendar cannot be written: the module \"vantrel-ical\" cannot be loaded"),
+                 qPrintable(thrown));
+        QVERIFY(plans::parseCalendar("BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n").problem != parsed.problem); // found again
+    }
+
     // Thousands of random plans of every repeat kind, with and without an end: libical's own
     // expansion of the file gives exactly the engine's occurrences over the year.
     void expansionMatchesTheEngine() {
