@@ -25,6 +25,8 @@ namespace {
 // a few pages. Without it each file's cache grows page by page as it is read. This must come
 // before the library's first use; where Qt's driver carries its own copy of SQLite (Windows) the
 // call would reach another copy and is left out.
+constexpr int kPageCacheKiB = 256;
+
 void configureSqlite() {
 #ifdef VANTREL_SYSTEM_SQLITE
     static std::once_flag once;
@@ -357,6 +359,11 @@ void Database::attachTable(const QString& schema, const QString& path, const QSt
     // scratch rows are rebuilt at every refresh and need no such care.
     const char* sync = def.fullSync ? "FULL" : def.name == QLatin1String("drplanner") ? "OFF" : "NORMAL";
     q.exec(QStringLiteral("PRAGMA %1.synchronous = %2").arg(schema, QLatin1String(sync)));
+    // A page cache of its own for each file, of 256 KiB rather than SQLite's 2 MB: the program
+    // runs all day, and a large household's plans and log, read whole at each rebuild of the
+    // reminders, would otherwise stay in memory for the rest of the day. A rebuild reads them
+    // again from the system's file cache.
+    q.exec(QStringLiteral("PRAGMA %1.cache_size = -%2").arg(schema).arg(kPageCacheKiB));
 }
 
 void Database::keepKeysAboveReferences(const TableDef& def) {

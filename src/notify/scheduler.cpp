@@ -62,6 +62,14 @@ ReminderOccurrence Scheduler::occurrenceOf(const plans::Plan& plan, double event
 }
 
 void Scheduler::rebuild() {
+    const qsizetype plans = rebuildFromThePlans();
+    // A rebuild over a large household reads every plan into memory and lets it go again: once
+    // they are gone, the freed heap goes back to the system, so a program that runs all day does
+    // not keep it.
+    if (plans >= kTrimAfterPlans) platform::trimWorkingSet();
+}
+
+qsizetype Scheduler::rebuildFromThePlans() {
     const double now = m_ctx.clock->nowValue();
     const bool starting = !m_started;
     if (!m_started) {
@@ -134,13 +142,11 @@ void Scheduler::rebuild() {
     m_first = m_list.first();
     m_rebuiltAt = now;
     m_lastTick = now;
-    // A rebuild over a large household reads every plan into memory and lets it go again: the
-    // freed heap goes back to the system, so a program that runs all day does not keep it.
-    if (all.size() >= kTrimAfterPlans) platform::trimWorkingSet();
     qCDebug(lcReminders).noquote() << "rebuilt from" << all.size() << "plans:" << m_list.NotifCount()
                                    << "pending, first at"
                                    << (m_list.NotifCount() ? dt::formatDateTime(m_list.first())
                                                            : QStringLiteral("none"));
+    return all.size();
 }
 
 // The occurrence is raised: remembered for the run, and in the log when there is one. A log that

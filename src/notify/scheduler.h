@@ -78,6 +78,8 @@ private:
     ReminderOccurrence occurrenceOf(const plans::Plan& plan, double eventTime, double due) const;
     void catchUp(const QList<plans::Plan>& all, double now);
     void followTheLog(const QList<plans::Plan>& all, double now, const std::function<void(double)>& extraAt);
+    // The rebuild itself, with every plan in memory while it runs; the number of plans.
+    qsizetype rebuildFromThePlans();
 
     Context& m_ctx;
     ReminderRaiser& m_raiser;
