@@ -20,13 +20,14 @@ namespace vantrel::data {
 
 namespace {
 
+// Each table file's page cache holds at most this much.
+constexpr int kPageCacheKiB = 256;
+
 // SQLite gives each table file a page cache of twenty pages at once, written through as it is
 // made: with nine files attached that is most of a megabyte held all day for tables that fit in
 // a few pages. Without it each file's cache grows page by page as it is read. This must come
 // before the library's first use; where Qt's driver carries its own copy of SQLite (Windows) the
 // call would reach another copy and is left out.
-constexpr int kPageCacheKiB = 256;
-
 void configureSqlite() {
 #ifdef VANTREL_SYSTEM_SQLITE
     static std::once_flag once;

@@ -88,7 +88,7 @@ QString saveFileName(QWidget* parent, const QString& suggested, const QString& f
 }
 
 QImage programIconImage(const QString& name, int size) {
-    QFile raw(QStringLiteral(":/icons/%1-%2.argb").arg(name).arg(size));
+    QFile raw(QStringLiteral(":/icons/%1-%2.argb").arg(name, QString::number(size)));
     if (size < 1 || size > 256 || !raw.open(QIODevice::ReadOnly)) return {};
     const QByteArray pixels = raw.readAll();
     if (pixels.size() != size * size * 4) return {};

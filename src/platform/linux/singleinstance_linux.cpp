@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -122,27 +123,38 @@ void SingleInstance::listen() {
 // Each caller writes "show" and waits until the connection is closed. Its line is read as it
 // comes, so a caller that stalls never holds up this process.
 void SingleInstance::onConnection() {
-    for (int peer; (peer = ::accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0;) {
-        auto* reader = new QSocketNotifier(peer, QSocketNotifier::Read, this);
+    // The connection and what it has said so far, closed with the last handler that holds it.
+    struct Peer {
+        explicit Peer(int socket) : fd(socket) {}
+        Peer(const Peer&) = delete;
+        Peer& operator=(const Peer&) = delete;
+        ~Peer() {
+            if (fd >= 0) ::close(fd);
+        }
+        int fd;
+        QByteArray request;
+    };
+    for (int fd; (fd = ::accept4(m_socket, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0;) {
+        const auto peer = std::make_shared<Peer>(fd);
+        auto* reader = new QSocketNotifier(fd, QSocketNotifier::Read, this);
         auto* timeout = new QTimer(reader);
-        auto* request = new QByteArray;
-        const auto finish = [reader, timeout, request, peer] {
+        const auto finish = [reader, timeout, peer] {
             timeout->stop();
             reader->setEnabled(false);
             reader->deleteLater();
-            delete request;
-            ::close(peer);
+            ::close(peer->fd);
+            peer->fd = -1;
         };
         timeout->setSingleShot(true);
         connect(timeout, &QTimer::timeout, reader, finish);
         timeout->start(kRequestWaitMs);
-        connect(reader, &QSocketNotifier::activated, this, [this, request, peer, finish] {
+        connect(reader, &QSocketNotifier::activated, this, [this, peer, finish] {
             char buffer[64];
-            const ssize_t n = ::read(peer, buffer, sizeof buffer);
+            const ssize_t n = ::read(peer->fd, buffer, sizeof buffer);
             if (n < 0 && (errno == EAGAIN || errno == EINTR)) return;
-            if (n > 0) request->append(buffer, n);
-            if (n > 0 && !request->contains('\n') && request->size() < 64) return;
-            const bool show = request->contains("show");
+            if (n > 0) peer->request.append(buffer, n);
+            if (n > 0 && !peer->request.contains('\n') && peer->request.size() < 64) return;
+            const bool show = peer->request.contains("show");
             finish();
             if (show) emit activationRequested();
         });
