@@ -188,6 +188,9 @@ void allTheRest(const QString& out) {
                                                                  "tablets for the morning"));
     auto* c = TfrmActiveNotif::open(f.ctx, test::occurrenceOf(f.ctx.db, longName));
     save(c, out, QStringLiteral("reminder-long-name"));
+    // Closed with their scene: a window left open would tick on after its context is gone.
+    for (TfrmActiveNotif* w : {a, b, c})
+        w->close();
 
     // The navigation bar: the current page's item marked, and an item pressed.
     f.window->dxSideBar1ItemClick(1);
