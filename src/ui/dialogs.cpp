@@ -90,10 +90,12 @@ QString saveFileName(QWidget* parent, const QString& suggested, const QString& f
 QImage programIconImage(const QString& name, int size) {
     QFile raw(QStringLiteral(":/icons/%1-%2.argb").arg(name, QString::number(size)));
     if (size < 1 || size > 256 || !raw.open(QIODevice::ReadOnly)) return {};
-    const QByteArray pixels = raw.readAll();
-    if (pixels.size() != size * size * 4) return {};
-    return QImage(reinterpret_cast<const uchar*>(pixels.constData()), size, size, QImage::Format_ARGB32_Premultiplied)
-        .copy();
+    // Rows of four bytes a pixel have no padding, so the file is read straight into the image.
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    if (raw.size() != image.sizeInBytes() ||
+        raw.read(reinterpret_cast<char*>(image.bits()), image.sizeInBytes()) != image.sizeInBytes())
+        return {};
+    return image;
 }
 
 QIcon programIcon(const QString& name) {

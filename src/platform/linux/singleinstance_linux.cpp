@@ -104,14 +104,13 @@ bool SingleInstance::tryBecomePrimary() {
 // brings would be loaded into every start for this one connection a day. Without the socket a
 // later start cannot bring the window forward, but the lock still keeps it from running.
 void SingleInstance::listen() {
-    const QByteArray path = QFile::encodeName(socketPath());
     sockaddr_un address;
     if (!socketAddress(socketPath(), address)) return;
-    ::unlink(path.constData()); // left by an instance that died: the lock is ours now
+    ::unlink(address.sun_path); // left by an instance that died: the lock is ours now
     m_socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (m_socket < 0) return;
     if (::bind(m_socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-        ::chmod(path.constData(), S_IRUSR | S_IWUSR) != 0 || ::listen(m_socket, 8) != 0) {
+        ::chmod(address.sun_path, S_IRUSR | S_IWUSR) != 0 || ::listen(m_socket, 8) != 0) {
         ::close(m_socket);
         m_socket = -1;
         return;
