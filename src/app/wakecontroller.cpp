@@ -51,6 +51,8 @@ void WakeController::WM_Powerbroadcast(int event) {
     case 6:
     case 7:
     case 8:
+        // The reminder the computer was woken for comes however long the waking took.
+        if (event >= 6 && WakeArmed) scheduler->wokeFor(m_armedFor);
         Stop();
         break;
     default:
@@ -76,6 +78,7 @@ void WakeController::Arm() {
     });
     m_wake = thread;
     WakeArmed = true;
+    m_armedFor = pending;
     ++m_threadsMade;
     qCDebug(lcWake).noquote() << "armed for the reminder of" << dt::formatDateTime(pending)
                               << "(15 s before it)";

@@ -49,6 +49,7 @@ private:
     platform::PowerEvents* m_power = nullptr;
     QPointer<TMyThread> m_wake;
     bool WakeArmed = false;
+    double m_armedFor = 0; // the reminder the wake timer is set for
     bool m_problemTold = false;
     int m_threadsMade = 0;
 };

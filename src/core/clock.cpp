@@ -2,6 +2,7 @@
 
 #include "core/datetime.h"
 
+#include <QElapsedTimer>
 #include <cmath>
 
 namespace vantrel {
@@ -11,6 +12,16 @@ double Clock::nowValue() const {
 }
 double Clock::today() const {
     return std::floor(nowValue());
+}
+
+// Qt's monotonic clock is CLOCK_MONOTONIC on Linux, which does not count a suspend.
+qint64 SystemClock::awakeMs() const {
+    static QElapsedTimer since = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return since.elapsed();
 }
 
 } // namespace vantrel

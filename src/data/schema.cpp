@@ -90,7 +90,13 @@ std::vector<TableDef> makeTables() {
           {"STATE", FT::String, 1},
           {"ACTEDAT", FT::DateTime},
           {"SNOOZEUNTIL", FT::DateTime},
-          {"NOTE", FT::Memo}},
+          {"NOTE", FT::Memo},
+          // 0 while a reminder found missed waits to be shown in the list of missed reminders:
+          // a start cut short after writing its rows lists them at the next one.
+          {"LISTED", FT::Integer, 0, 2, "1"},
+          // The pills that the answer "taken" took off the count, so that a corrected answer
+          // gives back what was taken and no more.
+          {"PILLSTAKEN", FT::Integer, 0, 2}},
          "LOGID",
          true,
          {"CREATE UNIQUE INDEX %1.doselog_occurrence ON doselog (APPTID, EVENTTIME)",

@@ -12,6 +12,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -32,13 +33,15 @@ QString whenText(double v) {
 
 } // namespace
 
-TfrmMissedReminders::TfrmMissedReminders(const QList<ReminderOccurrence>& missed)
-    : QWidget(nullptr), m_missed(missed) {
+TfrmMissedReminders::TfrmMissedReminders(const QList<ReminderOccurrence>& missed, double now, bool afterSleep)
+    : QWidget(nullptr), m_missed(missed), m_answered(missed.size(), false) {
     makeFixedDialog(this, "TfrmMissedReminders", QStringLiteral("Missed Reminders"),
                     Qt::WindowSystemMenuHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(this);
-    auto* intro = new QLabel(QStringLiteral("These reminders came due while Vantrel Planner was not running:"), this);
+    auto* intro = new QLabel(afterSleep ? tr("These reminders came due while the computer was asleep:")
+                                        : QStringLiteral("These reminders came due while Vantrel Planner was not running:"),
+                             this);
     intro->setObjectName(QStringLiteral("lblMissed"));
     layout->addWidget(intro);
 
@@ -55,11 +58,12 @@ TfrmMissedReminders::TfrmMissedReminders(const QList<ReminderOccurrence>& missed
         const ReminderOccurrence& o = missed[r];
         grdMissed->setItem(r, ColFor, cell(o.personName));
         grdMissed->setItem(r, ColItem, cell(o.dose() ? o.itemName : QStringLiteral("Dr. ") + o.itemName));
-        grdMissed->setItem(r, ColTime, cell(whenText(o.eventTime)));
+        const bool ahead = o.eventTime > now;
+        grdMissed->setItem(r, ColTime, cell(ahead ? tr("%1 (due)").arg(whenText(o.eventTime)) : whenText(o.eventTime)));
         grdMissed->setItem(r, ColText, cell(o.reminder.NOTIFTEXT.simplified()));
         QDateTimeEdit* takenAt = nullptr;
         if (o.dose()) {
-            takenAt = new QDateTimeEdit(dt::toQDateTime(o.eventTime), grdMissed);
+            takenAt = new QDateTimeEdit(dt::toQDateTime(ahead ? dt::roundToSecond(now) : o.eventTime), grdMissed);
             takenAt->setObjectName(QStringLiteral("dtTakenAt%1").arg(r));
             takenAt->setDisplayFormat(QStringLiteral("M/d/yyyy hh:mm AP"));
             grdMissed->setCellWidget(r, ColTakenAt, takenAt);
@@ -71,6 +75,7 @@ TfrmMissedReminders::TfrmMissedReminders(const QList<ReminderOccurrence>& missed
                  {std::tuple{"btnTaken%1", "Taken", u'T'}, std::tuple{"btnSkipped%1", "Skipped", u'S'}}) {
                 auto* b = new QPushButton(QString::fromLatin1(text), answers);
                 b->setObjectName(QString::fromLatin1(name).arg(r));
+                b->setMinimumWidth(b->sizeHint().width());
                 row->addWidget(b);
                 connect(b, &QPushButton::clicked, this, [this, r, state = QChar(state)] { answerRow(r, state); });
             }
@@ -88,10 +93,13 @@ TfrmMissedReminders::TfrmMissedReminders(const QList<ReminderOccurrence>& missed
     int width = 4;
     for (int c = 0; c < ColCount; ++c)
         width += grdMissed->columnWidth(c);
+    // Past eight rows the list scrolls: its bar must not take the width of the buttons.
+    if (grdMissed->rowCount() > 8) width += grdMissed->verticalScrollBar()->sizeHint().width();
     int height = grdMissed->horizontalHeader()->height() + 4;
     for (int r = 0; r < std::min<int>(8, grdMissed->rowCount()); ++r)
         height += grdMissed->rowHeight(r);
     grdMissed->setMinimumSize(std::min(width, 900), height);
+    if (width <= 900) grdMissed->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(grdMissed, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -113,10 +121,18 @@ void TfrmMissedReminders::answerRow(int row, QChar state) {
     const double at = state == u'T' ? dt::roundToSecond(dt::fromQDateTime(m_takenAt[row]->dateTime()))
                                      : m_missed[row].eventTime;
     emit answered(m_missed[row].LOGID, state, at);
+    m_answered[row] = true;
     m_takenAt[row]->setEnabled(false);
     if (QWidget* buttons = grdMissed->cellWidget(row, ColAnswer)) buttons->hide();
     grdMissed->removeCellWidget(row, ColAnswer);
     grdMissed->setItem(row, ColAnswer, cell(state == u'T' ? QStringLiteral("Taken") : QStringLiteral("Skipped")));
+}
+
+QList<ReminderOccurrence> TfrmMissedReminders::unanswered() const {
+    QList<ReminderOccurrence> out;
+    for (int r = 0; r < m_missed.size(); ++r)
+        if (!m_answered[r]) out << m_missed[r];
+    return out;
 }
 
 } // namespace vantrel

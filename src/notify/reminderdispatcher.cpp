@@ -57,6 +57,7 @@ void ReminderDispatcher::tick() {
     try {
         m_scheduler->tick();
         m_tickErrorShown = false;
+        m_ticked = true;
     } catch (const std::exception& e) {
         // One failing tick must not end the reminders: the next one rebuilds the list, and the
         // same error is not shown again every second.
@@ -74,18 +75,23 @@ void ReminderDispatcher::tick() {
 }
 
 void ReminderDispatcher::showPopup(const ReminderOccurrence& raised) {
-    m_reminders.removeAll(nullptr);
     ReminderOccurrence o = raised;
     o.showPerson = profileCount() > 1;
     if (o.dose()) o.refillWarning = refillWarning(o, true);
     // The window, a desktop notification or both, as the settings ask; without a notification
-    // the window is always shown, so no choice can lose a reminder.
+    // the window is always shown, so no choice can lose a reminder. The server is never waited
+    // for: the window comes at once, or, for a notification alone, once the server has failed.
     const int as = std::clamp(m_ctx.settings.ShowRemindersAs, 0, 2);
-    const bool notified = as != kShowAsWindow && notifyDesktop(o);
-    if (notified && as == kShowAsNotification) return;
+    const bool notifying = as != kShowAsWindow && m_notifier->available();
+    if (notifying) notifyDesktop(o, as == kShowAsNotification);
+    if (!notifying || as == kShowAsBoth) openWindow(o);
+}
+
+void ReminderDispatcher::openWindow(const ReminderOccurrence& o) {
+    m_reminders.removeAll(nullptr);
     // The same occurrence again (reminded again, back from a snooze): its window, if it is open.
     for (TfrmActiveNotif* w : openReminders())
-        if (sameOccurrence(w->occurrence(), raised)) {
+        if (sameOccurrence(w->occurrence(), o)) {
             w->raiseAgain();
             return;
         }
@@ -96,12 +102,18 @@ void ReminderDispatcher::showPopup(const ReminderOccurrence& raised) {
 }
 
 void ReminderDispatcher::showMissed(const QList<ReminderOccurrence>& missed) {
-    if (m_missedWindow) m_missedWindow->close();
     QList<ReminderOccurrence> shown = missed;
+    // A list still open keeps what was not answered in it, below the newer ones.
+    if (m_missedWindow) {
+        for (const ReminderOccurrence& o : m_missedWindow->unanswered())
+            if (std::none_of(shown.begin(), shown.end(), [&](const ReminderOccurrence& n) { return sameOccurrence(n, o); }))
+                shown << o;
+        m_missedWindow->close();
+    }
     const bool several = profileCount() > 1;
     for (ReminderOccurrence& o : shown)
         o.showPerson = several;
-    m_missedWindow = new TfrmMissedReminders(shown);
+    m_missedWindow = new TfrmMissedReminders(shown, m_ctx.clock->nowValue(), m_ticked);
     connect(m_missedWindow, &TfrmMissedReminders::answered, this, [this](int logId, QChar state, double at) {
         runOrSay([&] { m_log->setAnswer(logId, state, at); });
         qCDebug(lcReminders) << "missed log row" << logId << "answered" << state;
@@ -109,7 +121,7 @@ void ReminderDispatcher::showMissed(const QList<ReminderOccurrence>& missed) {
     });
     m_missedWindow->show();
     m_missedWindow->raise();
-    emit missedAtStart(static_cast<int>(missed.size()));
+    emit missedAtStart(static_cast<int>(shown.size()));
 }
 
 TfrmMissedReminders* ReminderDispatcher::missedWindow() const {
@@ -174,6 +186,7 @@ void ReminderDispatcher::dismissAll() {
     for (quint32 id : m_notified.keys())
         m_notifier->close(id);
     m_notified.clear();
+    m_pending.clear();
 }
 
 bool ReminderDispatcher::snoozeAllowed(const ReminderOccurrence& o) const {
@@ -185,7 +198,7 @@ bool ReminderDispatcher::snoozeAllowed(const ReminderOccurrence& o) const {
 // The notification says what the window says: its first line, then whom it is for, the time
 // and the reminder's text, as plain text. A dose can be taken, skipped or snoozed from it, an
 // appointment snoozed, where the server shows actions.
-bool ReminderDispatcher::notifyDesktop(const ReminderOccurrence& o) {
+void ReminderDispatcher::notifyDesktop(const ReminderOccurrence& o, bool windowIfNotShown) {
     closeNotificationsOf(o);
     platform::DesktopNotification n;
     n.appName = QString::fromLatin1(kAppTitle);
@@ -201,16 +214,27 @@ bool ReminderDispatcher::notifyDesktop(const ReminderOccurrence& o) {
     n.critical = o.dose();
     if (o.dose()) n.actions = {{QStringLiteral("taken"), QStringLiteral("Taken")}, {QStringLiteral("skip"), QStringLiteral("Skip")}};
     if (snoozeAllowed(o)) n.actions.append({QStringLiteral("snooze"), QStringLiteral("Snooze 10 min")});
-    const quint32 id = m_notifier->notify(n);
-    if (!id) {
-        qCDebug(lcReminders) << "no desktop notification for APPTID" << o.APPTID;
-        return false;
-    }
-    m_notified.insert(id, o);
-    return true;
+    const quint64 serial = ++m_lastSerial;
+    m_pending.insert(serial, o);
+    m_notifier->notify(n, [this, serial, windowIfNotShown](quint32 id) {
+        // Answered, dismissed or sent again while the server took its time: this one is done.
+        if (!m_pending.contains(serial)) {
+            if (id) m_notifier->close(id);
+            return;
+        }
+        const ReminderOccurrence o = m_pending.take(serial);
+        if (!id) {
+            qCDebug(lcReminders) << "no desktop notification for APPTID" << o.APPTID;
+            if (windowIfNotShown) openWindow(o);
+            return;
+        }
+        m_notified.insert(id, o);
+    });
 }
 
 void ReminderDispatcher::closeNotificationsOf(const ReminderOccurrence& o) {
+    for (auto it = m_pending.begin(); it != m_pending.end();)
+        it = sameOccurrence(it.value(), o) ? m_pending.erase(it) : std::next(it);
     for (auto it = m_notified.begin(); it != m_notified.end();) {
         if (sameOccurrence(it.value(), o)) {
             m_notifier->close(it.key());

@@ -109,8 +109,10 @@ private:
     int logRowOf(const ReminderOccurrence& o);
     int medicineOf(int apptId) const;
     void closeWindowsOf(const ReminderOccurrence& o);
-    // Sends the reminder as a desktop notification; false when it could not be shown.
-    bool notifyDesktop(const ReminderOccurrence& o);
+    // Sends the reminder as a desktop notification without waiting for the server; where it
+    // cannot be shown and `windowIfNotShown`, the window comes instead.
+    void notifyDesktop(const ReminderOccurrence& o, bool windowIfNotShown);
+    void openWindow(const ReminderOccurrence& o);
     void closeNotificationsOf(const ReminderOccurrence& o);
     void notificationAction(quint32 id, const QString& key);
     void notificationClosed(quint32 id, quint32 reason);
@@ -129,7 +131,10 @@ private:
     QPointer<TfrmMissedReminders> m_missedWindow;
     platform::DesktopNotifications* m_notifier;
     QHash<quint32, ReminderOccurrence> m_notified;
+    QHash<quint64, ReminderOccurrence> m_pending; // sent, the server's id not known yet
+    quint64 m_lastSerial = 0;
     bool m_tickErrorShown = false;
+    bool m_ticked = false; // a tick has run: what is found missed now came due while the computer slept
 };
 
 } // namespace vantrel

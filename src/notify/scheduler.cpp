@@ -27,9 +27,16 @@ bool Scheduler::listOutOfDate(double now) const {
 }
 
 void Scheduler::tick() {
+    const double now = m_ctx.clock->nowValue();
+    // A sleep or a clock set forward: the wall clock went on further than the computer was awake.
+    const qint64 wallMs = m_ctx.clock->now().toMSecsSinceEpoch(), awakeMs = m_ctx.clock->awakeMs();
+    if (m_started && m_lastSeen > 0 && (wallMs - m_lastWallMs) - (awakeMs - m_lastAwakeMs) > kClockJump * 86400000.0)
+        m_away = true;
+    m_lastSeen = now;
+    m_lastWallMs = wallMs;
+    m_lastAwakeMs = awakeMs;
     // While reminders are off nothing is raised; what falls due meanwhile comes once they are on.
     if (m_ctx.settings.DisableNotifs) return;
-    const double now = m_ctx.clock->nowValue();
     if (m_ctx.NotifsLoaded) {
         const bool due =
             (m_list.NotifCount() > 0 && now > m_list[0].NotifTime) || (m_nextExtra > 0 && now >= m_nextExtra);
@@ -129,12 +136,24 @@ qsizetype Scheduler::rebuildFromThePlans() {
     std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
         return a.at != b.at ? a.at < b.at : a.order > b.order;
     });
+    // After a sleep or a jump of the clock, what came due more than a few minutes ago is listed,
+    // not raised: but the reminder the computer was woken for comes however late.
+    const bool away = m_away && !starting;
+    const auto wokenFor = [this](double at) { return m_wokeFor > 0 && std::abs(at - m_wokeFor) < dt::kSecond; };
+    QList<ReminderOccurrence> missed;
     for (Due& d : due) {
         if (m_run.wasRaised(d.occurrence) || m_memory->wasRaised(d.occurrence)) continue;
         d.occurrence.raisedAt = now;
+        if (away && !d.silent && d.at < now - kRaiseLateWithin && !wokenFor(d.at)) {
+            missed << d.occurrence;
+            continue;
+        }
         remember(d.occurrence);
         if (!d.silent) raise(d.occurrence);
     }
+    m_away = false;
+    m_wokeFor = 0;
+    if (!missed.isEmpty()) listMissed(missed, all, now);
     m_memory->setDoneUntil(std::max(doneUntil, now));
     m_run.setDoneUntil(std::max(doneUntil, now));
     if (m_log) followTheLog(all, now, extraAt);
@@ -167,9 +186,7 @@ void Scheduler::remember(ReminderOccurrence& o) {
 // A plan is caught up from its last change only. Nothing is known before the log's first start.
 void Scheduler::catchUp(const QList<plans::Plan>& all, double now) {
     if (m_ctx.db.createdTables().contains(QStringLiteral("doselog"))) return;
-    const int hours = std::clamp(m_ctx.settings.CatchUpHours, 0, Settings::kMostCatchUpHours);
-    const double listFrom = now - hours * dt::kHour;
-    QList<ReminderOccurrence> missed;
+    QList<ReminderOccurrence> found;
     try {
         const auto logged = m_log->loggedFrom(now - kCatchUpDays);
         for (const plans::Plan& plan : all) {
@@ -187,14 +204,56 @@ void Scheduler::catchUp(const QList<plans::Plan>& all, double now) {
                 ReminderOccurrence o = occurrenceOf(plan, due + before, due);
                 if (logged.contains({o.APPTID, dt::roundToSecond(o.eventTime)})) continue;
                 o.raisedAt = now;
-                o.LOGID = m_log->markMissed(o, now).LOGID;
-                m_run.markRaised(o);
-                if (!silent && due >= listFrom) missed << o;
+                found << o;
             }
         }
     } catch (const std::exception& e) {
-        qCWarning(lcReminders) << "what came due while the program was not running could not be logged:"
+        qCWarning(lcReminders) << "what came due while the program was not running could not be read:"
                                << e.what();
+    }
+    listMissed(found, all, now);
+}
+
+// A reminder goes into the list when its plan reminds at all and it came due in the catch-up
+// period; the older ones and those of plans without a reminder only get their rows.
+bool Scheduler::listable(const ReminderOccurrence& o, double now) const {
+    const int hours = std::clamp(m_ctx.settings.CatchUpHours, 0, Settings::kMostCatchUpHours);
+    return o.reminder.NOTIFTYPE != QLatin1String("N") && o.due >= now - hours * dt::kHour;
+}
+
+void Scheduler::listMissed(QList<ReminderOccurrence> found, const QList<plans::Plan>& all, double now) {
+    for (const ReminderOccurrence& o : found)
+        m_run.markRaised(o);
+    QList<ReminderOccurrence> missed;
+    QList<int> listed;
+    if (!m_log) {
+        for (const ReminderOccurrence& o : found)
+            if (listable(o, now)) missed << o;
+    } else {
+        try {
+            m_log->markMissed(found, now, [&](const ReminderOccurrence& o) { return listable(o, now); });
+            // Every row that waits to be listed, this run's and those of a run that ended before
+            // it could show them.
+            QHash<int, const plans::Plan*> byId;
+            for (const plans::Plan& p : all)
+                byId.insert(p.APPTID, &p);
+            for (const plans::DoseLogRow& row : m_log->awaitingList()) {
+                listed << row.LOGID;
+                const plans::Plan* plan = byId.value(row.APPTID);
+                if ((row.STATE != QLatin1String("M") && row.STATE != QLatin1String("R")) || !plan ||
+                    !plan->reminder)
+                    continue;
+                ReminderOccurrence o = occurrenceOf(
+                    *plan, row.EVENTTIME, row.EVENTTIME - plan->reminder->NOTIFMIN * dt::kMinute);
+                o.LOGID = row.LOGID;
+                o.raisedAt = row.RAISEDAT;
+                missed << o;
+            }
+        } catch (const std::exception& e) {
+            qCWarning(lcReminders) << "what came due unseen could not be logged:" << e.what();
+            for (const ReminderOccurrence& o : found)
+                if (listable(o, now)) missed << o;
+        }
     }
     if (missed.isEmpty()) return;
     std::stable_sort(missed.begin(), missed.end(), [](const ReminderOccurrence& a, const ReminderOccurrence& b) {
@@ -205,6 +264,12 @@ void Scheduler::catchUp(const QList<plans::Plan>& all, double now) {
                                               .arg(o.APPTID)
                                               .arg(dt::formatDateTime(dt::roundToSecond(o.due)));
     m_raiser.showMissed(missed);
+    // Once shown, they are never listed again; a run that ends before this lists them next time.
+    try {
+        if (m_log) m_log->markListed(listed);
+    } catch (const std::exception& e) {
+        qCWarning(lcReminders) << "the listed reminders could not be noted:" << e.what();
+    }
 }
 
 // What the log asks of the ticks: occurrences not answered in time become "M", a snoozed one
@@ -235,30 +300,36 @@ void Scheduler::followTheLog(const QList<plans::Plan>& all, double now,
             m_raiser.showPopup(o);
         }
         if (!m_ctx.settings.RemindAgain) return;
-        const double every = std::max(1, m_ctx.settings.RemindAgainMinutes) * dt::kMinute;
+        // Counted in whole milliseconds, as the ticks compare moments: a tick on a repeat's very
+        // minute counts that repeat once, never a second time a moment later.
+        const qint64 every = std::max(1, m_ctx.settings.RemindAgainMinutes) * qint64(60000);
         const int most = std::max(0, m_ctx.settings.RemindAgainTimes);
+        const auto repeatsBy = [&](const plans::DoseLogRow& row) {
+            const qint64 elapsed = std::llround((now - row.RAISEDAT) * 86400000.0);
+            return static_cast<int>(std::clamp<qint64>(elapsed / every, 0, most));
+        };
+        const auto repeatAt = [&](const plans::DoseLogRow& row, int n) {
+            return row.RAISEDAT + static_cast<double>(n * every) / 86400000.0;
+        };
         for (const plans::DoseLogRow& row : m_log->inState(u'R')) {
             const plans::Plan* plan = byId.value(row.APPTID);
             if (!plan || !plan->dose() || !plan->reminder || !plan->reminder->popup()) continue;
             // Repeats that fell due while the program was not running count as done.
-            int& done =
-                m_repeats
-                    .try_emplace(row.LOGID, std::min(most, static_cast<int>((now - row.RAISEDAT) / every)))
-                    .first->second;
+            int& done = m_repeats.try_emplace(row.LOGID, repeatsBy(row)).first->second;
             if (done >= most) continue;
-            const double next = row.RAISEDAT + (done + 1) * every;
-            if (next > now) {
-                extraAt(next);
+            const int by = repeatsBy(row);
+            if (by <= done) {
+                extraAt(repeatAt(row, done + 1));
                 continue;
             }
-            done = std::min(most, static_cast<int>((now - row.RAISEDAT) / every));
+            done = by;
             ReminderOccurrence o =
                 occurrenceOf(*plan, row.EVENTTIME, row.EVENTTIME - plan->reminder->NOTIFMIN * dt::kMinute);
             o.LOGID = row.LOGID;
             o.raisedAt = now;
             qCDebug(lcReminders) << "reminded again of APPTID" << o.APPTID << "time" << done << "of" << most;
             m_raiser.showPopup(o);
-            if (done < most) extraAt(row.RAISEDAT + (done + 1) * every);
+            if (done < most) extraAt(repeatAt(row, done + 1));
         }
     } catch (const std::exception& e) {
         qCWarning(lcReminders) << "the dose log could not be followed:" << e.what();

@@ -62,6 +62,8 @@ public:
     void setDoseLog(plans::DoseLog* log) { m_log = log; }
     // A reminder was snoozed until then: a tick at that moment brings it back.
     void snoozed(double until);
+    // The computer was woken for the reminder due then: it is raised however late the wake.
+    void wokeFor(double due) { m_wokeFor = due; }
 
     // The list is rebuilt at least this often, so a reminder enters it before its time; and at
     // once when the clock jumps by more than kClockJump between two ticks.
@@ -70,6 +72,10 @@ public:
     // How far back the start looks for occurrences that came due unseen: those in the catch-up
     // period are listed, the older ones only get their "M" rows, so the history is whole.
     static constexpr double kCatchUpDays = 90;
+    // A wall clock that went on more than kClockJump beyond the time the computer was awake means
+    // the computer slept or the clock was set forward. What came due meanwhile is raised only when it is this recent; older reminders are listed
+    // as missed, as at a start, never raised one by one nor mailed late.
+    static constexpr double kRaiseLateWithin = 5.0 / 1440.0;
 
 private:
     bool listOutOfDate(double now) const;
@@ -77,6 +83,10 @@ private:
     void remember(ReminderOccurrence& o);
     ReminderOccurrence occurrenceOf(const plans::Plan& plan, double eventTime, double due) const;
     void catchUp(const QList<plans::Plan>& all, double now);
+    // Logs what came due unseen as missed, and lists it with whatever earlier runs found missed
+    // and could not list.
+    void listMissed(QList<ReminderOccurrence> found, const QList<plans::Plan>& all, double now);
+    bool listable(const ReminderOccurrence& o, double now) const;
     void followTheLog(const QList<plans::Plan>& all, double now, const std::function<void(double)>& extraAt);
     // The rebuild itself, with every plan in memory while it runs; the number of plans.
     qsizetype rebuildFromThePlans();
@@ -91,6 +101,10 @@ private:
     bool m_started = false;
     double m_rebuiltAt = 0;
     double m_lastTick = 0;
+    double m_lastSeen = 0; // the clock at the last tick, reminders on or off
+    qint64 m_lastWallMs = 0, m_lastAwakeMs = 0;
+    bool m_away = false; // the computer slept or the clock jumped forward since the last rebuild
+    double m_wokeFor = 0;
     QSet<int> m_toldUnusable;
     InMemoryReminders m_run; // what this run raised, whatever the memory could keep
     plans::DoseLog* m_log = nullptr;

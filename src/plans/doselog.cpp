@@ -6,13 +6,26 @@
 #include "plans/pills.h"
 
 #include <QSqlQuery>
+#include <cmath>
 
 namespace vantrel::plans {
 
 namespace {
 
-const QString kColumns = QStringLiteral(
-    "LOGID, PATIENTREF, APPTID, APPTTYPE, ITEMNAME, EVENTTIME, RAISEDAT, STATE, ACTEDAT, SNOOZEUNTIL, NOTE");
+// Texts are cut in the statement, so an overlong one never reaches the program whole.
+const QString kColumns =
+    QStringLiteral("LOGID, PATIENTREF, APPTID, APPTTYPE, substr(ITEMNAME, 1, %1), EVENTTIME, RAISEDAT, STATE, "
+                   "ACTEDAT, SNOOZEUNTIL, substr(NOTE, 1, %2), LISTED")
+        .arg(kMostItemName)
+        .arg(kMostNote);
+
+// A snooze lasts an hour at the most; a moment that is no number, or lies more than a day past
+// the dose and its answer, was not written by a snooze, and the reminder comes back at once.
+double snoozeEnd(double until, double eventTime, double actedAt) {
+    if (until == 0) return 0;
+    if (!std::isfinite(until) || until > std::max(eventTime, actedAt) + 1) return std::max(actedAt, 0.0);
+    return until;
+}
 
 DoseLogRow rowFrom(const QSqlQuery& q) {
     DoseLogRow r;
@@ -25,8 +38,9 @@ DoseLogRow rowFrom(const QSqlQuery& q) {
     r.RAISEDAT = q.value(6).toDouble();
     r.STATE = q.value(7).toString();
     r.ACTEDAT = q.value(8).toDouble();
-    r.SNOOZEUNTIL = q.value(9).toDouble();
+    r.SNOOZEUNTIL = snoozeEnd(q.value(9).toDouble(), r.EVENTTIME, r.ACTEDAT);
     r.NOTE = q.value(10).toString();
+    r.LISTED = q.value(11).isNull() || q.value(11).toInt() != 0;
     return r;
 }
 
@@ -70,8 +84,37 @@ DoseLogRow DoseLog::raise(const ReminderOccurrence& o, double now) {
     return insert(o, now, u'R');
 }
 
-DoseLogRow DoseLog::markMissed(const ReminderOccurrence& o, double now) {
-    return insert(o, now, u'M');
+void DoseLog::markMissed(QList<ReminderOccurrence>& found, double now,
+                         const std::function<bool(const ReminderOccurrence&)>& toList) {
+    if (found.isEmpty()) return;
+    m_db.transaction([&] {
+        for (ReminderOccurrence& o : found) {
+            const double event = dt::roundToSecond(o.eventTime);
+            m_db.run(QStringLiteral(
+                         "INSERT OR IGNORE INTO doselog (PATIENTREF, APPTID, APPTTYPE, ITEMNAME, EVENTTIME, "
+                         "RAISEDAT, STATE, LISTED) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                     {o.PATIENTREF, o.APPTID, o.APPTTYPE, o.itemName, event, now,
+                      QString(o.eventTime > now ? u'R' : u'M'), toList(o) ? 0 : 1})
+                .finish();
+            QSqlQuery& q =
+                m_db.run(QStringLiteral("SELECT LOGID FROM doselog WHERE APPTID = ? AND EVENTTIME = ?"),
+                         {o.APPTID, event});
+            if (q.next()) o.LOGID = q.value(0).toInt();
+            q.finish();
+        }
+    });
+}
+
+QList<DoseLogRow> DoseLog::awaitingList() const {
+    return select(QStringLiteral("LISTED = 0"), {}, QStringLiteral("ORDER BY EVENTTIME DESC"));
+}
+
+void DoseLog::markListed(const QList<int>& logIds) {
+    if (logIds.isEmpty()) return;
+    m_db.transaction([&] {
+        for (int id : logIds)
+            m_db.run(QStringLiteral("UPDATE doselog SET LISTED = 1 WHERE LOGID = ?"), {id}).finish();
+    });
 }
 
 bool DoseLog::answer(int logId, QChar state, double at) {
@@ -83,7 +126,7 @@ bool DoseLog::answer(int logId, QChar state, double at) {
                      "UPDATE doselog SET STATE = ?, ACTEDAT = ?, SNOOZEUNTIL = NULL WHERE LOGID = ?"),
                  {QString(state), at, logId})
             .finish();
-        if (state == u'T') countPills(*r, -1);
+        if (state == u'T') takePills(*r);
         written = true;
     });
     return written;
@@ -99,21 +142,45 @@ bool DoseLog::setAnswer(int logId, QChar state, double at) {
                  {QString(state), at, logId})
             .finish();
         const bool wasTaken = r->STATE == QLatin1String("T");
-        if (state == u'T' && !wasTaken) countPills(*r, -1);
-        if (state != u'T' && wasTaken) countPills(*r, +1);
+        if (state == u'T' && !wasTaken) takePills(*r);
+        if (state != u'T' && wasTaken) givePillsBack(*r);
         written = true;
     });
     return written;
 }
 
-// The dose's pills on the count of the person's medicine, where it is counted; never below none.
-void DoseLog::countPills(const DoseLogRow& r, int sign) {
+namespace {
+const QString kCountOfRow = QStringLiteral(
+    "PATIENTREF = ? AND MEDREF = (SELECT MEDREF FROM planlist WHERE APPTID = ?)");
+}
+
+// The dose's pills off the count of the person's medicine, where it is counted; never below none.
+// The row keeps how many went, which a count that ran short makes fewer than a dose.
+void DoseLog::takePills(const DoseLogRow& r) {
     if (r.APPTTYPE != QLatin1String("M")) return;
-    m_db.run(QStringLiteral("UPDATE mlref SET PILLSONHAND = min(?, max(0, PILLSONHAND + ? * coalesce(PILLSPERDOSE, 1))) "
-                            "WHERE PILLSONHAND IS NOT NULL AND PATIENTREF = ? AND MEDREF = "
-                            "(SELECT MEDREF FROM planlist WHERE APPTID = ?)"),
-             {kMostPills, sign, r.PATIENTREF, r.APPTID})
+    int taken = 0;
+    QSqlQuery& q = m_db.run(
+        QStringLiteral("SELECT max(0, min(PILLSONHAND, max(1, coalesce(PILLSPERDOSE, 1)))) FROM mlref "
+                       "WHERE PILLSONHAND IS NOT NULL AND ") + kCountOfRow,
+        {r.PATIENTREF, r.APPTID});
+    if (q.next()) taken = q.value(0).toInt();
+    q.finish();
+    m_db.run(QStringLiteral("UPDATE mlref SET PILLSONHAND = max(0, PILLSONHAND - ?) "
+                            "WHERE PILLSONHAND IS NOT NULL AND ") + kCountOfRow,
+             {taken, r.PATIENTREF, r.APPTID})
         .finish();
+    m_db.run(QStringLiteral("UPDATE doselog SET PILLSTAKEN = ? WHERE LOGID = ?"), {taken, r.LOGID}).finish();
+}
+
+// A row taken before the log noted its pills gives back a whole dose.
+void DoseLog::givePillsBack(const DoseLogRow& r) {
+    if (r.APPTTYPE != QLatin1String("M")) return;
+    m_db.run(QStringLiteral("UPDATE mlref SET PILLSONHAND = min(?, PILLSONHAND + coalesce("
+                            "(SELECT PILLSTAKEN FROM doselog WHERE LOGID = ?), max(1, coalesce(PILLSPERDOSE, 1)))) "
+                            "WHERE PILLSONHAND IS NOT NULL AND ") + kCountOfRow,
+             {kMostPills, r.LOGID, r.PATIENTREF, r.APPTID})
+        .finish();
+    m_db.run(QStringLiteral("UPDATE doselog SET PILLSTAKEN = NULL WHERE LOGID = ?"), {r.LOGID}).finish();
 }
 
 void DoseLog::snooze(int logId, double until, double at) {
@@ -136,7 +203,8 @@ void DoseLog::raiseAgain(int logId, double at) {
 
 void DoseLog::setNote(int logId, const QString& note) {
     m_db.transaction([&] {
-        m_db.run(QStringLiteral("UPDATE doselog SET NOTE = ? WHERE LOGID = ?"), {note, logId}).finish();
+        m_db.run(QStringLiteral("UPDATE doselog SET NOTE = ? WHERE LOGID = ?"), {note.left(kMostNote), logId})
+            .finish();
     });
 }
 
@@ -144,8 +212,8 @@ int DoseLog::markUnconfirmed(const QList<Plan>& plans, double now, double* nextC
     QHash<int, const Plan*> byId;
     for (const Plan& p : plans)
         byId.insert(p.APPTID, &p);
-    int marked = 0;
     if (nextCheck) *nextCheck = 0;
+    QList<int> lapsed;
     for (const DoseLogRow& r : inState(u'R')) {
         const Plan* plan = byId.value(r.APPTID);
         // Twelve hours after its time, or its plan's next occurrence has come.
@@ -160,14 +228,16 @@ int DoseLog::markUnconfirmed(const QList<Plan>& plans, double now, double* nextC
             }
             continue;
         }
-        m_db.transaction([&] {
-            m_db.run(QStringLiteral("UPDATE doselog SET STATE = 'M' WHERE LOGID = ? AND STATE = 'R'"),
-                     {r.LOGID})
-                .finish();
-        });
-        ++marked;
+        lapsed << r.LOGID;
     }
-    return marked;
+    // One transaction for them all: a long absence can leave thousands.
+    if (!lapsed.isEmpty())
+        m_db.transaction([&] {
+            for (int id : lapsed)
+                m_db.run(QStringLiteral("UPDATE doselog SET STATE = 'M' WHERE LOGID = ? AND STATE = 'R'"), {id})
+                    .finish();
+        });
+    return static_cast<int>(lapsed.size());
 }
 
 QList<DoseLogRow> DoseLog::inState(QChar state) const {

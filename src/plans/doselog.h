@@ -10,6 +10,7 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -33,7 +34,14 @@ struct DoseLogRow {
     double ACTEDAT = 0;     // 0 while not answered
     double SNOOZEUNTIL = 0; // 0 when not snoozed
     QString NOTE;
+    bool LISTED = true;  // false while found missed and not yet shown in the list of missed reminders
 };
+
+// What a row may hold when it is read: a note as long as the History page lets one be typed, a
+// name as long as a list shows one. A longer text written by another program is cut, so a hostile
+// row cannot fill the memory of a program that reads the log all day.
+constexpr int kMostNote = 500;
+constexpr int kMostItemName = 200;
 
 // An occurrence not answered this long after its time is not confirmed.
 constexpr double kUnconfirmedAfter = 0.5;
@@ -46,9 +54,17 @@ public:
     std::optional<DoseLogRow> row(int logId) const;
     // The occurrence's row, made "R" (raised at `now`) when it has none yet; never a second one.
     DoseLogRow raise(const ReminderOccurrence& o, double now);
-    // The row of an occurrence that came due while the program was not running: "M", raised
-    // (found missed) at `now`; never a second one.
-    DoseLogRow markMissed(const ReminderOccurrence& o, double now);
+    // The rows of occurrences that came due unseen (the program was not running, or the computer
+    // slept): "M", found missed at `now` ("R" for one whose time is still ahead: it is due, not
+    // missed), in one transaction; never a second one for an
+    // occurrence. Those that `toList` picks wait to be shown in the list of missed reminders
+    // (LISTED 0). Each occurrence gets its LOGID.
+    void markMissed(QList<ReminderOccurrence>& found, double now,
+                    const std::function<bool(const ReminderOccurrence&)>& toList);
+    // The rows found missed that still wait to be listed, whatever ended the run that found them.
+    QList<DoseLogRow> awaitingList() const;
+    // These rows have been shown in the list.
+    void markListed(const QList<int>& logIds);
     // Answers an occurrence: "T" or "S" at `at`. A dose taken takes its pills off the count of
     // its person's medicine, in the same transaction. False, and nothing written, when it was
     // taken or skipped already.
@@ -79,8 +95,10 @@ public:
 
 private:
     DoseLogRow insert(const ReminderOccurrence& o, double now, QChar state);
-    // The pills of the row's dose, off the count (`sign` -1) or back on it (+1).
-    void countPills(const DoseLogRow& r, int sign);
+    // The pills of the row's dose off the count, as many as there are, and noted in the row.
+    void takePills(const DoseLogRow& r);
+    // What the row's dose took off the count, back on it.
+    void givePillsBack(const DoseLogRow& r);
     QList<DoseLogRow> select(const QString& where, const QVariantList& values,
                              const QString& order = {}) const;
     data::Database& m_db;

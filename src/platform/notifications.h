@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <utility>
 
 namespace vantrel::platform {
@@ -21,13 +22,19 @@ class DesktopNotifications : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
-    // Whether a notification server answers now.
+    // Whether a notification server is there now. Asks nobody: the answer is kept up to date.
     virtual bool available() = 0;
-    // Whether it shows actions on its notifications.
+    // Whether the server is known to show actions on its notifications.
     virtual bool hasActions() = 0;
-    // Shows the notification, with no expiry: the server's id, or 0 when the call failed.
-    virtual quint32 notify(const DesktopNotification& n) = 0;
+    // Sends the notification, with no expiry, and returns at once: a server that is slow to
+    // answer, or never does, holds nothing up. `done` gets the server's id, or 0 when it was not
+    // shown (no server, an error, or no answer within kCallTimeoutMs); it is never called once
+    // this object is gone.
+    virtual void notify(const DesktopNotification& n, std::function<void(quint32)> done) = 0;
     virtual void close(quint32 id) = 0;
+
+    // How long a call to the server may take before it counts as failed.
+    static constexpr int kCallTimeoutMs = 2000;
 
     // Why the server closed one: it expired, the person dismissed it, it was closed by a call.
     enum Reason : quint32 { Expired = 1, Dismissed = 2, ClosedByCall = 3, Undefined = 4 };

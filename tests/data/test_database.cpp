@@ -310,7 +310,7 @@ private slots:
         }
         for (const TableDef& t : allTables())
             QCOMPARE(sqlite(box.dataDir() + "/" + t.fileName(), "PRAGMA user_version").toInt(),
-                     t.name == "mlref" || t.name == "planlist" ? 2 : 1);
+                     t.name == "mlref" || t.name == "planlist" || t.name == "doselog" ? 2 : 1);
         // Only the files that were upgraded were copied first.
         QCOMPARE(QDir(box.dataDir()).entryList({"*.version*"}),
                  QStringList({"mlref.DAT.version1", "planlist.DAT.version1"}));

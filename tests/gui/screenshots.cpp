@@ -401,7 +401,7 @@ void answersAndHistory(const QString& out) {
             o.personName = QString::fromLatin1(person);
             missed << o;
         }
-        auto* w = new TfrmMissedReminders(missed);
+        auto* w = new TfrmMissedReminders(missed, today + 1);
         w->show();
         save(w, out, QStringLiteral("missed-reminders"));
         w->answerRow(1, u'T');

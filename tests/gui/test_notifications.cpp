@@ -16,6 +16,7 @@
 #include <QDBusMetaType>
 #include <QDBusVariant>
 #include <QProcess>
+#include <QTimer>
 #include <QtTest>
 
 using namespace vantrel;
@@ -156,8 +157,9 @@ private slots:
         NotifiedFixture f(ReminderDispatcher::kShowAsBoth);
         f.tickAt(at(9, 5, 1));
         QCOMPARE(f.window->openReminders().size(), 1);
+        // The server is asked without waiting: its answers come in the event loop.
+        QTRY_COMPARE(callsOf(QStringLiteral("Notify")).size(), 1);
         const QList<Call> sent = callsOf(QStringLiteral("Notify"));
-        QCOMPARE(sent.size(), 1);
         const QVariantList& a = sent[0].args;
         QCOMPARE(a[0].toString(), QStringLiteral("Vantrel Planner"));
         QCOMPARE(a[2].toString(), QStringLiteral("vantrel-planner"));
@@ -171,6 +173,7 @@ private slots:
         QCOMPARE(hints.value("urgency").toInt(), 2);
         QCOMPARE(hints.value("resident").toBool(), true);
         QCOMPARE(a[7].toInt(), 0);
+        QTRY_COMPARE(f.window->reminders()->openNotifications().size(), 1);
         const uint id = f.window->reminders()->openNotifications().value(0);
         QVERIFY(id != 0);
 
@@ -184,11 +187,12 @@ private slots:
 
         // An appointment: normal urgency, snooze only; snoozed from the notification.
         f.tickAt(at(9, 10, 1));
+        QTRY_COMPARE(callsOf(QStringLiteral("Notify")).size(), 2);
         const QList<Call> more = callsOf(QStringLiteral("Notify"));
-        QCOMPARE(more.size(), 2);
         QCOMPARE(more[1].args[3].toString(), QStringLiteral("Notification: Appointment - Dr. Greg House"));
         QCOMPARE(more[1].args[5].toStringList(), QStringList({"snooze", "Snooze 10 min"}));
         QCOMPARE(qdbus_cast<QVariantMap>(more[1].args[6]).value("urgency").toInt(), 1);
+        QTRY_COMPARE(f.window->reminders()->openNotifications().size(), 1);
         const uint visit = f.window->reminders()->openNotifications().value(0);
         emitFromServer(QStringLiteral("ActionInvoked"), QStringLiteral("us"), {visit, QStringLiteral("snooze")});
         QTRY_COMPARE(f.state(f.visit, at(9, 30)), QStringLiteral("Z"));
@@ -201,6 +205,7 @@ private slots:
         if (!startServer(QStringLiteral("body actions"))) QSKIP("python3-dbusmock's notification_daemon did not start");
         NotifiedFixture f(ReminderDispatcher::kShowAsBoth);
         f.tickAt(at(9, 5, 1));
+        QTRY_COMPARE(f.window->reminders()->openNotifications().size(), 1);
         const uint id = f.window->reminders()->openNotifications().value(0);
         emitFromServer(QStringLiteral("NotificationClosed"), QStringLiteral("uu"), {id, uint(2)});
         QTRY_VERIFY(f.window->openReminders().isEmpty());
@@ -209,6 +214,7 @@ private slots:
         f.tickAt(at(9, 10, 1));
         TfrmActiveNotif* w = f.window->openReminders().value(0);
         QVERIFY(w);
+        QTRY_COMPARE(f.window->reminders()->openNotifications().size(), 1);
         const uint visit = f.window->reminders()->openNotifications().value(0);
         w->findChild<QAction*>("snooze5")->trigger();
         QTRY_VERIFY(!callsOf(QStringLiteral("CloseNotification")).isEmpty());
@@ -220,10 +226,46 @@ private slots:
         if (!startServer(QStringLiteral("body"))) QSKIP("python3-dbusmock's notification_daemon did not start");
         NotifiedFixture f(ReminderDispatcher::kShowAsNotification);
         f.tickAt(at(9, 5, 1));
+        QTRY_COMPARE(callsOf(QStringLiteral("Notify")).size(), 1);
         const QList<Call> sent = callsOf(QStringLiteral("Notify"));
-        QCOMPARE(sent.size(), 1);
         QVERIFY(sent[0].args[5].toStringList().isEmpty());
+        QTRY_COMPARE(f.window->reminders()->openNotifications().size(), 1);
         QVERIFY(f.window->openReminders().isEmpty()); // the notification alone, as chosen
+    }
+
+    // A server that takes every call and never answers: ten doses due together each have their
+    // window as the tick returns, and the window thread goes on (a timer fires meanwhile). A
+    // notification alone falls back to the window once the call has timed out.
+    void aServerThatNeverAnswersHoldsNothingUp() {
+        stopServer();
+        m_server.start(QStringLiteral("/usr/bin/python3"), {QFINDTESTDATA("hung_notifications.py")});
+        if (!QTest::qWaitFor(
+                [] { return QDBusConnection::sessionBus().interface()->isServiceRegistered(kService).value(); }, 10000))
+            QSKIP("the silent notification server (python3-dbus, python3-gi) did not start");
+        NotifiedFixture f(ReminderDispatcher::kShowAsBoth);
+        f.seed([](data::Database& db) {
+            for (int i = 0; i < 9; ++i) {
+                test::PlanSpec p;
+                p.medicine = 1;
+                p.start = at(9, 5);
+                test::addPlan(db, p);
+            }
+        });
+        f.tickAt(at(9, 5, 1));
+        QCOMPARE(f.window->openReminders().size(), 10);
+        bool loopRan = false;
+        QTimer::singleShot(0, [&] { loopRan = true; });
+        QTRY_VERIFY(loopRan);
+        QVERIFY(f.window->reminders()->openNotifications().isEmpty()); // the server never said
+
+        f.ctx.settings.ShowRemindersAs = ReminderDispatcher::kShowAsNotification;
+        f.window->reminders()->dismissAll();
+        QTRY_VERIFY(f.window->openReminders().isEmpty());
+        f.tickAt(at(9, 10, 1)); // the appointment, as a notification alone
+        QVERIFY(f.window->openReminders().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(f.window->openReminders().size() == 1,
+                                 platform::DesktopNotifications::kCallTimeoutMs * 4);
+        stopServer();
     }
 
     // No server at all: whatever the choice, the window is shown.

@@ -156,7 +156,7 @@ private slots:
         QVERIFY(pending > 0);
         platform::PowerEvents* power = f.window->powerEvents();
         QVERIFY(power->active());
-        QVERIFY(power->holdsInhibitor());
+        QTRY_VERIFY(power->holdsInhibitor()); // asked of logind without waiting
         QDBusInterface mock("org.freedesktop.login1", "/org/freedesktop/login1", "org.freedesktop.DBus.Mock",
                             QDBusConnection::systemBus());
         const auto sleep = [&](bool start) {

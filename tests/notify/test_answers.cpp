@@ -191,6 +191,64 @@ private slots:
         QCOMPARE(started.popups.shownAt, QList<double>({at(5, 8, 30, 1)}));
     }
 
+    // Every minute, at most three times, with the ticks exactly on the minute: 9:01, 9:02 and
+    // 9:03 once each, never a repeat a moment after the one before.
+    void aRepeatOnItsVeryMinuteCountsOnce() {
+        Household h;
+        Run r(h.box.dataDir(), at(2, 7, 59), [](Settings& s) {
+            s.RemindAgain = true;
+            s.RemindAgainMinutes = 1;
+            s.RemindAgainTimes = 3;
+        });
+        r.tickAt(at(2, 8));
+        r.tickAt(at(2, 8, 0, 1));
+        for (int second = 2; second <= 300; ++second)
+            r.tickAt(at(2, 8) + second * dt::kSecond);
+        QCOMPARE(r.popups.shownAt,
+                 QList<double>({at(2, 8, 0, 1), at(2, 8, 1, 1), at(2, 8, 2, 1), at(2, 8, 3, 1)}));
+    }
+
+    // A correction gives back what the answer took, and only that: one pill left of a dose of
+    // two goes at "taken", and comes back at "skipped", however often the answer changes.
+    void aCorrectedAnswerLeavesTheCountAsIfOnlyItWasGiven() {
+        Household h;
+        h.count(1, 2);
+        Run r(h.box.dataDir(), at(2, 7, 59));
+        r.tickAt(at(2, 8, 0, 1));
+        const int row = r.only().LOGID;
+        QVERIFY(r.log->setAnswer(row, u'T', at(2, 8, 5)));
+        QCOMPARE(r.pillsOnHand(h.medicine), std::optional<int>(0));
+        QVERIFY(r.log->setAnswer(row, u'S', at(2, 8, 5)));
+        QCOMPARE(r.pillsOnHand(h.medicine), std::optional<int>(1));
+        QVERIFY(r.log->setAnswer(row, u'T', at(2, 8, 6)));
+        QVERIFY(r.log->setAnswer(row, u'T', at(2, 8, 7)));
+        QCOMPARE(r.pillsOnHand(h.medicine), std::optional<int>(0));
+        QVERIFY(r.log->setAnswer(row, u'S', at(2, 8, 8)));
+        QCOMPARE(r.pillsOnHand(h.medicine), std::optional<int>(1));
+    }
+
+    // A row another program wrote for a live plan, snoozed until the end of time and with a note
+    // of ten megabytes: it reads as a snooze that is over and a note cut to what the page lets
+    // one type, and the reminder comes back once.
+    void aHostileRowIsCutAndItsSnoozeEnds() {
+        Household h;
+        {
+            Run r(h.box.dataDir(), at(2, 7, 59));
+            r.tickAt(at(2, 8, 0, 1));
+            r.ctx.db.run(QStringLiteral("UPDATE doselog SET STATE = 'Z', ACTEDAT = ?, SNOOZEUNTIL = 1e300, "
+                                        "NOTE = ?, ITEMNAME = ?"),
+                         {at(2, 8, 1), QString(10 << 20, QLatin1Char('n')), QString(1 << 20, QLatin1Char('i'))});
+        }
+        Run r(h.box.dataDir(), at(2, 8, 2));
+        QCOMPARE(r.popups.shownAt, QList<double>({at(2, 8, 2)})); // the start found the snooze over
+        const DoseLogRow row = r.only();
+        QCOMPARE(row.NOTE.size(), plans::kMostNote);
+        QCOMPARE(row.ITEMNAME.size(), plans::kMostItemName);
+        r.minuteTicksUntil(at(2, 8, 10));
+        QCOMPARE(r.popups.shownAt.size(), 1);
+        QCOMPARE(r.only().STATE, QStringLiteral("R"));
+    }
+
     // The log is history: a plan or a medicine removed keeps its rows; the profile removed takes
     // them along.
     void rowsOutliveTheirPlanButNotTheirProfile() {

@@ -148,6 +148,76 @@ private slots:
         QCOMPARE(stateOf(r, h.plan, at(2, 8)), QStringLiteral("none"));
     }
 
+    // A laptop shut for ten days with the program running, a daily dose at 8:00 and a daily
+    // e-mail reminder at 9:00: it wakes at 8:02. The 8:00 dose of the last two minutes is raised
+    // once; everything older gets its "M" row, those of the catch-up period are listed in one
+    // window, and no e-mail goes out late.
+    void aSleepOfTenDaysListsWhatCameDueAndSendsNothingLate() {
+        Household h;
+        int mailed = -1;
+        {
+            Run r(h.box.dataDir(), at(1, 12));
+            test::PlanSpec p;
+            p.medicine = h.medicine;
+            p.start = at(2, 9);
+            p.repeat = QStringLiteral("D");
+            p.notifType = QStringLiteral("E");
+            mailed = test::addPlan(r.ctx.db, p);
+        }
+        Run r(h.box.dataDir(), at(2, 7, 59), [](Settings& s) { s.CatchUpHours = 72; });
+        r.tickAt(at(2, 8, 0, 1));
+        QCOMPARE(r.popups.shownAt.size(), 1);
+        r.clock->sleepUntil(at(12, 8, 2));
+        r.scheduler->tick();
+        QCOMPARE(r.popups.shownAt, QList<double>({at(2, 8, 0, 1), at(12, 8, 2)}));
+        QCOMPARE(r.popups.mails, 0);
+        QCOMPARE(r.popups.missedLists.size(), 1);
+        QList<double> listed;
+        for (const ReminderOccurrence& o : r.popups.missedLists[0])
+            listed << o.eventTime;
+        QCOMPARE(listed, QList<double>({at(11, 9), at(11, 8), at(10, 9), at(10, 8), at(9, 9)}));
+        for (int day = 3; day <= 11; ++day)
+            QCOMPARE(stateOf(r, h.plan, at(day, 8)), QStringLiteral("M"));
+        QCOMPARE(stateOf(r, mailed, at(2, 9)), QStringLiteral("M"));
+        QCOMPARE(stateOf(r, h.plan, at(12, 8)), QStringLiteral("R"));
+        r.minuteTicksUntil(at(12, 9, 30));
+        QCOMPARE(r.popups.missedLists.size(), 1);
+        QCOMPARE(r.popups.mails, 1); // today's 9:00, on time
+        QCOMPARE(r.popups.shownAt.size(), 2);
+    }
+
+    // Off from 7:00 to 7:50, a dose at 8:00 reminded a quarter of an hour before: it is listed as
+    // due, not missed, its row raised; 8:00 brings no second window.
+    void aDoseStillAheadIsListedAsDue() {
+        Household h;
+        {
+            Run r(h.box.dataDir(), at(2, 7));
+            r.ctx.db.run(QStringLiteral("UPDATE notif SET NOTIFMIN = 15"));
+        }
+        Run r(h.box.dataDir(), at(2, 7, 50));
+        QCOMPARE(r.popups.missedLists.size(), 1);
+        QCOMPARE(r.popups.missedLists[0].size(), 1);
+        QCOMPARE(r.popups.missedLists[0][0].eventTime, at(2, 8));
+        QCOMPARE(r.only().STATE, QStringLiteral("R"));
+        r.minuteTicksUntil(at(2, 8, 10));
+        QVERIFY(r.popups.shownAt.isEmpty());
+    }
+
+    // A start that ended after writing its "M" rows and before its list was shown: the next
+    // start lists them all the same, and once shown they are not listed again.
+    void rowsFoundMissedAreListedUntilShown() {
+        Morning m;
+        { Run r(m.box.dataDir(), at(2, 14)); }
+        {
+            Run r(m.box.dataDir(), at(2, 14, 1));
+            r.ctx.db.run(QStringLiteral("UPDATE doselog SET LISTED = 0 WHERE STATE = 'M' AND APPTID <> ?"), {m.silent});
+        }
+        Run r(m.box.dataDir(), at(2, 14, 2));
+        QCOMPARE(ids(r.popups.missedLists.value(0)), QList<int>({m.visit, m.noon, m.mailed, m.tenThirty, m.nine, m.plan}));
+        Run again(m.box.dataDir(), at(2, 14, 3));
+        QVERIFY(again.popups.missedLists.isEmpty());
+    }
+
     // The first start on a new log knows nothing of what was raised before it: nothing listed.
     void aNewLogListsNothing() {
         test::Sandbox box;

@@ -27,7 +27,9 @@ class RecordingRaiser : public ReminderRaiser {
 public:
     QList<Raised> raised;
     QList<int> unusable;
+    QList<QList<ReminderOccurrence>> missed;
     void planUnusable(int apptId, const QString&) override { unusable << apptId; }
+    void showMissed(const QList<ReminderOccurrence>& m) override { missed << m; }
     void showPopup(const ReminderOccurrence& r) override { raised.append({r.APPTID, r.eventTime, "popup"}); }
     void SendRMail(const ReminderOccurrence& r) override { raised.append({r.reminder.NOTIFREF, 0, "mail"}); }
 };
@@ -214,15 +216,40 @@ private slots:
         QCOMPARE(r.raisedIds(), QList<int>({id}));
     }
 
-    void aReminderThatCameDueDuringASleepIsRaisedAtTheFirstTickAfter() {
+    // The computer slept from 9:05 to 13:00: the 9:30 reminder is listed as missed, not raised
+    // four hours late; one due two minutes before the wake is raised, once.
+    void aReminderThatCameDueDuringASleepIsListedAndOnlyARecentOneRaised() {
         Rig r;
         r.at(at(1, 5, 9));
-        const int id = r.plan(once(at(1, 5, 9, 30)));
+        const int long_ago = r.plan(once(at(1, 5, 9, 30)));
+        const int recent = r.plan(once(at(1, 5, 12, 58)));
         r.scheduler->tick();
-        r.tickAt(at(1, 5, 13)); // the computer slept from 9:05 to 13:00
-        QCOMPARE(r.raisedIds(), QList<int>({id}));
+        r.tickAt(at(1, 5, 9, 5));
+        r.clock->sleepUntil(at(1, 5, 13));
+        r.scheduler->tick();
+        QCOMPARE(r.raisedIds(), QList<int>({recent}));
+        QCOMPARE(r.raiser.missed.size(), 1);
+        QCOMPARE(r.raiser.missed[0].size(), 1);
+        QCOMPARE(r.raiser.missed[0][0].APPTID, long_ago);
         r.tickAt(at(1, 5, 13, 0, 1));
         QCOMPARE(r.raiser.raised.size(), 1);
+        QCOMPARE(r.raiser.missed.size(), 1);
+    }
+
+    // Woken by the wake timer for the 9:30 reminder, the computer took twenty minutes to come
+    // back: that reminder comes at once all the same; the 9:20 one before it is listed.
+    void theReminderTheComputerWasWokenForComesHoweverLate() {
+        Rig r;
+        r.at(at(1, 5, 9));
+        const int earlier = r.plan(once(at(1, 5, 9, 20)));
+        const int wokenFor = r.plan(once(at(1, 5, 9, 30)));
+        r.scheduler->tick();
+        r.scheduler->wokeFor(at(1, 5, 9, 30));
+        r.clock->sleepUntil(at(1, 5, 9, 50));
+        r.scheduler->tick();
+        QCOMPARE(r.raisedIds(), QList<int>({wokenFor}));
+        QCOMPARE(r.raiser.missed.value(0).size(), 1);
+        QCOMPARE(r.raiser.missed[0][0].APPTID, earlier);
     }
 
     void everyProfileIsReminded() {

@@ -9,13 +9,18 @@ public:
     explicit FakeClock(QDateTime start = QDateTime(QDate(2026, 1, 5), QTime(9, 0)))
         : m_now(std::move(start)) {}
     QDateTime now() const override { return m_now; }
-    void set(const QDateTime& t) { m_now = t; }
+    qint64 awakeMs() const override { return m_awake; }
+    // The clock moves as time passes with the computer awake; set back, it was set by hand.
+    void set(const QDateTime& t);
     void setValue(double localValue);
-    void advanceSecs(qint64 s) { m_now = m_now.addSecs(s); }
-    void advanceMSecs(qint64 ms) { m_now = m_now.addMSecs(ms); }
+    void advanceSecs(qint64 s) { set(m_now.addSecs(s)); }
+    void advanceMSecs(qint64 ms) { set(m_now.addMSecs(ms)); }
+    // The computer slept, or the clock was set forward, until then: no awake time passed.
+    void sleepUntil(double localValue);
 
 private:
     QDateTime m_now;
+    qint64 m_awake = 0;
 };
 
 } // namespace vantrel::test

@@ -1,8 +1,9 @@
 #include "platform/power.h"
 
 #include <QDBusConnection>
-#include <QDBusInterface>
-#include <QDBusReply>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDBusUnixFileDescriptor>
 
 namespace vantrel::platform {
@@ -27,16 +28,29 @@ public:
 
     bool active() const override { return m_active; }
 
+    // Asked without waiting: a logind that is slow to answer never holds the program up. An
+    // inhibitor that arrives after it was let go is let go at once.
     void takeInhibitor() override {
-        if (!m_active || m_inhibitor.isValid()) return;
-        QDBusInterface manager(kService, kPath, kManager, QDBusConnection::systemBus());
-        const QDBusReply<QDBusUnixFileDescriptor> reply = manager.call(
-            QStringLiteral("Inhibit"), QStringLiteral("sleep"), QStringLiteral("Vantrel Planner"),
-            QStringLiteral("Waking the computer before the next reminder"), QStringLiteral("delay"));
-        if (reply.isValid()) m_inhibitor = reply.value();
+        if (!m_active || m_inhibitor.isValid() || m_asking) return;
+        m_asking = true;
+        m_wanted = true;
+        QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kManager, QStringLiteral("Inhibit"));
+        call << QStringLiteral("sleep") << QStringLiteral("Vantrel Planner")
+             << QStringLiteral("Waking the computer before the next reminder") << QStringLiteral("delay");
+        auto* watcher =
+            new QDBusPendingCallWatcher(QDBusConnection::systemBus().asyncCall(call, kCallTimeoutMs), this);
+        connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
+            w->deleteLater();
+            m_asking = false;
+            const QDBusPendingReply<QDBusUnixFileDescriptor> reply = *w;
+            if (reply.isValid() && m_wanted) m_inhibitor = reply.value();
+        });
     }
 
-    void releaseInhibitor() override { m_inhibitor = QDBusUnixFileDescriptor(); }
+    void releaseInhibitor() override {
+        m_wanted = false;
+        m_inhibitor = QDBusUnixFileDescriptor();
+    }
     bool holdsInhibitor() const override { return m_inhibitor.isValid(); }
 
 private slots:
@@ -48,7 +62,10 @@ private slots:
     }
 
 private:
+    static constexpr int kCallTimeoutMs = 2000;
     bool m_active = false;
+    bool m_asking = false;
+    bool m_wanted = false;
     QDBusUnixFileDescriptor m_inhibitor;
 };
 

@@ -104,7 +104,7 @@ public:
     using DesktopNotifications::DesktopNotifications;
     bool available() override { return false; }
     bool hasActions() override { return false; }
-    quint32 notify(const DesktopNotification&) override { return 0; }
+    void notify(const DesktopNotification&, std::function<void(quint32)> done) override { done(0); }
     void close(quint32) override {}
 };
 } // namespace
