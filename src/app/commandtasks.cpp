@@ -82,10 +82,7 @@ int runCommandTask(const StartupOptions& o, int argc, char** argv) {
         // which must never run beside a planner at work on them, and a running planner would not
         // know of plans written behind its back.
         platform::DataFolderLock lock(ctx.DataDir);
-        if (!lock.tryLock())
-            throw DataError(QStringLiteral("Vantrel Planner is running on the tables in \"%1\". Use its File "
-                                           "menu, or end it and try again.")
-                                .arg(QDir::toNativeSeparators(ctx.DataDir)));
+        if (!lock.tryLock()) throw DataError(folderHeldText(lock, ctx.DataDir, true));
         ctx.db.open(ctx.DataDir);
         switch (o.task) {
         case StartupOptions::Task::ExportCalendar: return exportCalendarTo(ctx, o);

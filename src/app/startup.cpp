@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStyle>
@@ -106,6 +107,34 @@ void setUpContext(Context& ctx, const ContextSetup& setup) {
     if (!setup.requestedDataDir.isEmpty()) ctx.DataDirGiven = ctx.DataDir;
 }
 
+QString folderHeldText(const platform::DataFolderLock& lock, const QString& dataDir, bool commandLine) {
+    const platform::DataFolderLock::Holder h = lock.holderInfo();
+    const QString folder = QDir::toNativeSeparators(dataDir);
+    if (!h.otherComputer) {
+        if (commandLine)
+            return QStringLiteral("Vantrel Planner is running on the tables in \"%1\". Use its File "
+                                  "menu, or end it and try again.")
+                .arg(folder);
+        return QStringLiteral("Vantrel Planner is already running on the tables in \"%1\" (process %2), "
+                              "perhaps in another session. This start ends and leaves them to it.")
+            .arg(folder)
+            .arg(h.pid);
+    }
+    const QString since = h.since.isValid() ? QLocale::c().toString(h.since, QStringLiteral("M/d/yyyy hh:mm AP"))
+                                            : QCoreApplication::translate("Startup", "an unknown time");
+    const QString held =
+        QCoreApplication::translate("Startup", "The tables in \"%1\" are held by Vantrel Planner on the computer "
+                                               "\"%2\" (process %3) since %4. If it no longer runs there (a data "
+                                               "folder restored from a backup, or one on a shared drive), this "
+                                               "computer can take the tables over.")
+            .arg(folder, h.host.isEmpty() ? QCoreApplication::translate("Startup", "unknown") : h.host)
+            .arg(h.pid)
+            .arg(since);
+    return held + QLatin1Char(' ') +
+           (commandLine ? QCoreApplication::translate("Startup", "Start Vantrel Planner to take them over.")
+                        : QCoreApplication::translate("Startup", "Take them over?"));
+}
+
 void nameApplication() {
     QCoreApplication::setOrganizationName(QStringLiteral("Vantrel"));
     QCoreApplication::setApplicationName(QStringLiteral("Planner"));
@@ -184,12 +213,16 @@ int runPlanner(int argc, char** argv) {
         return stopStart(errorText(e));
     }
     platform::DataFolderLock folderLock(ctx.DataDir);
-    if (!folderLock.tryLock())
-        return stopStart(
-            QStringLiteral("Vantrel Planner is already running on the tables in \"%1\" (process %2), "
-                           "perhaps in another session. This start ends and leaves them to it.")
-                .arg(QDir::toNativeSeparators(ctx.DataDir))
-                .arg(folderLock.holder()));
+    if (!folderLock.tryLock()) {
+        const QString text = folderHeldText(folderLock, ctx.DataDir, false);
+        if (!folderLock.holderInfo().otherComputer) return stopStart(text);
+        std::fprintf(stderr, "vantrel-planner: %s\n", qPrintable(text));
+        if (!Messages::confirm(nullptr, text)) return 1;
+        if (!folderLock.takeOver())
+            return stopStart(QCoreApplication::translate("Startup", "The tables in \"%1\" could not be taken over.")
+                                 .arg(QDir::toNativeSeparators(ctx.DataDir)));
+        qCInfo(lcStartup) << "took the data folder over from another computer";
+    }
 
     startupStep("data folder locked");
     TfrmMain mainWindow(ctx);

@@ -5,6 +5,13 @@
 namespace vantrel {
 
 struct Context;
+namespace platform {
+class DataFolderLock;
+}
+
+// Why the data folder cannot be had: a planner at work on it on this computer, or a lock left by
+// one on another computer, which the person may take over.
+QString folderHeldText(const platform::DataFolderLock& lock, const QString& dataDir, bool commandLine);
 
 // Applies the defaults and reads the stored settings over them; on a first run the defaults are
 // written at once. A damaged file is kept aside and reported, a bad window value is reported,

@@ -2,6 +2,7 @@
 // One running instance per user session. The first instance holds a lock and listens on a
 // local socket (on Windows: a named mutex, and a hidden window to post to); a later start finds
 // the lock taken, asks the first to show its window, and ends.
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <memory>
@@ -54,6 +55,18 @@ public:
     QString path() const { return m_path; }
     // The process holding the folder, 0 when not known.
     qint64 holder() const;
+    // Who holds the folder, as its lock says.
+    struct Holder {
+        qint64 pid = 0;
+        QString host;
+        bool otherComputer = false; // its process cannot be checked from here
+        QDateTime since;
+    };
+    Holder holderInfo() const;
+    // A lock left by another computer (a data folder restored from a backup taken while the
+    // program ran, or one on a shared drive) never goes stale by itself: the person may say that
+    // nothing runs there any more, and the folder is taken over.
+    bool takeOver();
 
 private:
     QString m_path;

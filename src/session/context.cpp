@@ -69,7 +69,9 @@ QString choosePagesDir(const QString& programDir) {
 QString chooseDataDir(const QString& requested, const QString& programDir, const QString& userDataDir) {
     if (!requested.isEmpty()) return QDir(requested).absolutePath();
     const QFileInfo program(programDir);
-    if (program.isDir() && program.isWritable()) return QDir(programDir).absolutePath();
+    if (program.isDir() && program.isWritable() &&
+        QFileInfo::exists(QDir(programDir).filePath(QString::fromLatin1(kPortableMark))))
+        return QDir(programDir).absolutePath();
     return QDir(userDataDir).absolutePath();
 }
 

@@ -85,8 +85,10 @@ private:
     Context* m_previous;
 };
 
-// Where the tables go: the given folder when there is one, else the program's folder when it
-// is writable, else the per-user data folder.
+// Where the tables go: the given folder when there is one, else the program's folder when it is
+// a build (it holds kPortableMark) and writable, else the per-user data folder. An installed
+// program never writes beside itself, even run by someone who could.
+constexpr const char* kPortableMark = "vantrel-planner.portable";
 QString chooseDataDir(const QString& requested, const QString& programDir, const QString& userDataDir);
 // The pages beside the program (a build), else under ../share/vantrel-planner/ (installed).
 QString choosePagesDir(const QString& programDir);

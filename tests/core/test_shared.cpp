@@ -100,6 +100,11 @@ private slots:
     void dataFolderRule() {
         test::Sandbox box;
         QCOMPARE(chooseDataDir(box.path("given"), box.path(), box.path("user")), box.path("given"));
+        // An installed program's folder is writable by root, and still never holds the tables.
+        QCOMPARE(chooseDataDir(QString(), box.path(), box.path("user")), box.path("user"));
+        QFile mark(box.path(kPortableMark));
+        QVERIFY(mark.open(QIODevice::WriteOnly));
+        mark.close();
         QCOMPARE(chooseDataDir(QString(), box.path(), box.path("user")), box.path());
         QCOMPARE(chooseDataDir(QString(), box.path("missing"), box.path("user")), box.path("user"));
     }

@@ -4,6 +4,9 @@
 #include "platform/qt/savefile.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
 #include <QLockFile>
 #include <QSocketNotifier>
 #include <QStandardPaths>
@@ -197,6 +200,26 @@ bool DataFolderLock::tryLock() {
     // Only another running program stops the start. A lock that cannot be written at all (a full
     // disk) must not keep the reminders from running: the session's own lock still holds.
     return m_lock->error() != QLockFile::LockFailedError;
+}
+
+DataFolderLock::Holder DataFolderLock::holderInfo() const {
+    Holder h;
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly)) return h;
+    // QLockFile writes the process, the program's name, the host's name and the machine's id.
+    const QList<QByteArray> lines = file.read(4096).split('\n');
+    h.pid = lines.value(0).trimmed().toLongLong();
+    h.host = QString::fromUtf8(lines.value(2).trimmed());
+    const QByteArray machine = lines.value(3).trimmed();
+    h.otherComputer = !machine.isEmpty() ? machine != QSysInfo::machineUniqueId()
+                                         : !h.host.isEmpty() && h.host != QSysInfo::machineHostName();
+    h.since = QFileInfo(m_path).lastModified();
+    return h;
+}
+
+bool DataFolderLock::takeOver() {
+    m_lock->removeStaleLockFile();
+    return tryLock();
 }
 
 qint64 DataFolderLock::holder() const {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QLibrary>
 #include <QMutex>
@@ -11,11 +12,21 @@ namespace vantrel::platform {
 
 namespace {
 
+// Code is loaded only from a folder that nobody but its owner can write to: a module planted in
+// a shared folder (/tmp, a world-writable share) would run as the user.
+bool safeFolder(const QString& folder) {
+    const QFileInfo info(folder);
+    return info.isDir() && !(info.permissions() & (QFileDevice::WriteGroup | QFileDevice::WriteOther));
+}
+
 QStringList folders() {
-    QStringList out;
-    if (qEnvironmentVariableIsSet("VANTREL_MODULE_DIR")) out << qEnvironmentVariable("VANTREL_MODULE_DIR");
+    QStringList candidates;
+    if (qEnvironmentVariableIsSet("VANTREL_MODULE_DIR")) candidates << qEnvironmentVariable("VANTREL_MODULE_DIR");
     const QString program = QCoreApplication::applicationDirPath();
-    out << program << QDir::cleanPath(program + QStringLiteral("/../lib/vantrel-planner"));
+    candidates << program << QDir::cleanPath(program + QStringLiteral("/../lib/vantrel-planner"));
+    QStringList out;
+    for (const QString& folder : candidates)
+        if (safeFolder(folder)) out << folder;
     return out;
 }
 
