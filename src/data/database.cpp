@@ -70,7 +70,7 @@ int Database::latestVersion(const QString& table) const {
     return data::latestVersion(table, m_migrations);
 }
 
-int Database::checkFile(const QString& path, const TableDef& def) const {
+int Database::checkFile(const QString& path, const TableDef& def, bool readVersion) const {
     QFileInfo info(path);
     if (!info.exists()) return 0;
     if (!info.isFile()) throw DataError(unusable(path, QStringLiteral("it is not a file")));
@@ -84,7 +84,7 @@ int Database::checkFile(const QString& path, const TableDef& def) const {
         throw DataError(unusable(path, QStringLiteral("it is not a table file")));
     // The file's version stands in its header (SQLite's user_version, at byte 60, big-endian):
     // a file of a later program is refused before anything could write to it.
-    if (header.size() < 64) return 0;
+    if (header.size() < 64 || !readVersion) return 0;
     const auto byte = [&](int i) { return static_cast<quint32>(static_cast<unsigned char>(header[60 + i])); };
     const int version = static_cast<int>(byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3));
     if (version > latestVersion(def.name))
@@ -262,11 +262,17 @@ void Database::open(const QString& dataDir) {
 
     // Every existing file is looked at, to its pages, before anything is opened or created, so
     // a bad one stops the opening before any file has been touched or added.
+    // A write cut short is rolled back first: until then the header holds the version the
+    // interrupted upgrade was writing, not the file's own.
+    for (const TableDef& t : allTables()) {
+        const QString path = dir.filePath(t.fileName());
+        if (!QFileInfo(journalOf(path)).isFile()) continue;
+        checkFile(path, t, false);
+        recoverInterruptedWrite(path);
+    }
     QHash<QString, int> versions;
     for (const TableDef& t : allTables())
         versions[t.name] = checkFile(dir.filePath(t.fileName()), t);
-    for (const TableDef& t : allTables())
-        recoverInterruptedWrite(dir.filePath(t.fileName()));
     const QStringList toCreate = inspectFiles(dir, versions);
     // Before a file is first upgraded, a copy of it as it was is kept beside it.
     for (const TableDef& t : allTables())
@@ -294,12 +300,18 @@ void Database::open(const QString& dataDir) {
     m_statements = 0;
     try {
         for (const TableDef& t : allTables())
-            attachTable(schemaOf(t.name), dir.filePath(t.fileName()), t.name, toCreate.contains(t.name));
-        // A table made anew while others still point into it hands out keys above theirs, so a
-        // new row never takes over what belonged to an old one.
-        for (const QString& t : toCreate)
-            keepKeysAboveReferences(tableDef(t));
-        upgrade(versions, toCreate);
+            attachTable(schemaOf(t.name), dir.filePath(t.fileName()), t.name);
+        // The tables made anew and every upgrade land together or not at all: a start cut short
+        // here leaves the files as they were, and the next start makes them whole.
+        transaction([&] {
+            for (const QString& t : toCreate)
+                createTable(tableDef(t));
+            // A table made anew while others still point into it hands out keys above theirs, so
+            // a new row never takes over what belonged to an old one.
+            for (const QString& t : toCreate)
+                keepKeysAboveReferences(tableDef(t));
+            upgrade(versions, toCreate);
+        });
         m_created = toCreate;
         qCDebug(lcData) << "opened the tables in" << m_dir << "made anew:" << toCreate;
         removeLeftoverJournals();
@@ -344,7 +356,16 @@ void Database::upgrade(const QHash<QString, int>& versions, const QStringList& c
     });
 }
 
-void Database::attachTable(const QString& schema, const QString& path, const QString& table, bool create) {
+void Database::createTable(const TableDef& def) {
+    const QString schema = schemaOf(def.name);
+    const QString path = QDir(m_dir).filePath(def.fileName());
+    QSqlQuery q(m_db);
+    if (!q.exec(def.createSql(schema))) throw DataError(unusable(path, q.lastError().text()));
+    for (const QString& index : def.indexes)
+        if (!q.exec(index.arg(schema))) throw DataError(unusable(path, q.lastError().text()));
+}
+
+void Database::attachTable(const QString& schema, const QString& path, const QString& table) {
     const TableDef& def = tableDef(table);
     QSqlQuery q(m_db);
     if (schema != QLatin1String("main")) {
@@ -352,10 +373,6 @@ void Database::attachTable(const QString& schema, const QString& path, const QSt
         q.addBindValue(path);
         if (!q.exec()) throw DataError(unusable(path, q.lastError().text()));
     }
-    if (create && !q.exec(def.createSql(schema))) throw DataError(unusable(path, q.lastError().text()));
-    if (create)
-        for (const QString& index : def.indexes)
-            if (!q.exec(index.arg(schema))) throw DataError(unusable(path, q.lastError().text()));
     // The plans are what reminders stand on: they go to disk at every change. The calendar's
     // scratch rows are rebuilt at every refresh and need no such care.
     const char* sync = def.fullSync ? "FULL" : def.name == QLatin1String("drplanner") ? "OFF" : "NORMAL";

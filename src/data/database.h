@@ -65,8 +65,9 @@ public:
     QSqlDatabase& connection() { return m_db; }
 
 private:
-    // The file's version (0 when it has none or does not exist yet).
-    int checkFile(const QString& path, const TableDef& def) const;
+    // The file's version (0 when it has none or does not exist yet); without `readVersion` only
+    // whether it is a table file at all.
+    int checkFile(const QString& path, const TableDef& def, bool readVersion = true) const;
     void recoverInterruptedWrite(const QString& path) const;
     QString lookInto(const QString& path, const QString& suffix, bool readOnly,
                      const std::function<QString(QSqlQuery&)>& look) const;
@@ -76,7 +77,8 @@ private:
                         bool& needsTable) const;
     void keepCopyBeforeUpgrade(const QString& path, int version) const;
     void upgrade(const QHash<QString, int>& versions, const QStringList& created);
-    void attachTable(const QString& schema, const QString& path, const QString& table, bool create);
+    void attachTable(const QString& schema, const QString& path, const QString& table);
+    void createTable(const TableDef& def);
     void keepKeysAboveReferences(const TableDef& def);
     void finishAll();
     [[noreturn]] void fail(const QString& context, const QSqlError& error) const;

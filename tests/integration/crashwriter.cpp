@@ -10,6 +10,15 @@
 //   crashwriter DATADIR answers         doses raised and answered (taken, skipped, snoozed
 //                                       first) until killed; prints "ready" once set up, then
 //                                       "answered LOGID STATE" after each answer's commit
+//   crashwriter DATADIR die-in-upgrade  an upgrade of a version-1 mlref.DAT that dies by SIGKILL
+//                                       before its commit, with the new version already in the
+//                                       file's header and the journal hot
+//   crashwriter DATADIR away            thirty doses at 8:00 to 8:29 on 10 December, written while
+//                                       the program was away
+//   crashwriter DATADIR die-in-catchup  the start at noon that finds them missed and dies by
+//                                       SIGKILL as it is about to show them
+//   crashwriter DATADIR catchup         the start at 12:05: prints "listed N", the doses its
+//                                       window of missed reminders shows
 //   crashwriter DATADIR check           opens the folder as the program does and prints the key
 //                                       of every plan, one a line; exits 1 with the reason when
 //                                       the opening fails
@@ -18,11 +27,15 @@
 #include "data/database.h"
 #include "data/removal.h"
 #include "plans/doselog.h"
+#include "notify/scheduler.h"
 #include "plans/planstore.h"
+#include "session/context.h"
+#include "support/fakeclock.h"
 #include "schedule/calendarrules.h"
 #include "schedule/planrules.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QSqlQuery>
 #include <csignal>
 #include <cstdio>
@@ -96,22 +109,88 @@ void seedProfile(data::Database& db) {
     }
 }
 
+// What the upgrade writes into mlref.DAT, cut short in its commit: the new column and version
+// reach the file, and the process dies before the journal is gone (the folder is made read-only
+// so that it cannot be deleted), leaving it hot.
+[[noreturn]] void dieInUpgrade(const QString& dir) {
+    QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+    raw.setDatabaseName(dir + QStringLiteral("/mlref.DAT"));
+    if (!raw.open()) std::exit(1);
+    QSqlQuery q(raw);
+    q.exec(QStringLiteral("BEGIN"));
+    q.exec(QStringLiteral("ALTER TABLE mlref ADD COLUMN PILLSONHAND INTEGER"));
+    q.exec(QStringLiteral("PRAGMA user_version = 2"));
+    QFile::setPermissions(dir, QFile::permissions(dir) & ~(QFile::WriteOwner | QFile::WriteUser));
+    q.exec(QStringLiteral("COMMIT"));
+    std::fflush(stdout);
+    ::raise(SIGKILL);
+    std::exit(1);
+}
+
+// A start of the program at `now` on the open tables, as far as its first tick.
+void startAt(data::Database& db, double now, bool dieWhenListing) {
+    struct Raiser : ReminderRaiser {
+        bool die = false;
+        void showPopup(const ReminderOccurrence&) override {}
+        void SendRMail(const ReminderOccurrence&) override {}
+        void showMissed(const QList<ReminderOccurrence>& missed) override {
+            if (die) ::raise(SIGKILL);
+            std::printf("listed %d\n", static_cast<int>(missed.size()));
+        }
+    } raiser;
+    raiser.die = dieWhenListing;
+    Context ctx;
+    auto clock = std::make_unique<test::FakeClock>();
+    clock->setValue(now);
+    ctx.clock = std::move(clock);
+    ctx.db.open(db.dataDir());
+    db.close();
+    plans::DoseLog log(ctx.db);
+    plans::DoseLogMemory memory(ctx.db);
+    Scheduler scheduler(ctx, raiser, &memory);
+    scheduler.setDoseLog(&log);
+    scheduler.tick();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (argc != 3) {
-        std::fprintf(stderr, "usage: crashwriter DATADIR die-in-finish|die-in-rebuild|loop|answers|check\n");
+        std::fprintf(stderr, "usage: crashwriter DATADIR die-in-finish|die-in-rebuild|die-in-upgrade|away|die-in-catchup|catchup|loop|answers|check\n");
         return 2;
     }
     const QString dir = QString::fromLocal8Bit(argv[1]);
     const QByteArray mode = argv[2];
+    if (mode == "die-in-upgrade") dieInUpgrade(dir);
     data::Database db(QStringLiteral("crash"));
     try {
         db.open(dir);
     } catch (const std::exception& e) {
         std::printf("cannot open: %s\n", e.what());
         return 1;
+    }
+    if (mode == "away") {
+        seedProfile(db);
+        for (int i = 0; i < 30; ++i) {
+            plans::ReminderValues v;
+            v.popupText = QStringLiteral("Dose %1").arg(i);
+            plans::Plan p;
+            p.PATIENTREF = 1;
+            p.APPTTYPE = QStringLiteral("M");
+            p.MEDREF = 1;
+            p.STARTTIME = dt::encode(2026, 12, 10, 8, i);
+            p.ENDTIME = p.STARTTIME + 15 * dt::kMinute;
+            p.REPTYPE = QStringLiteral("N");
+            p.reminder = plans::reminderFrom(v);
+            plans::PlanStore(db).save(p);
+        }
+        return 0;
+    }
+    if (mode == "die-in-catchup" || mode == "catchup") {
+        startAt(db, dt::encode(2026, 12, 10, 12, mode == "catchup" ? 5 : 0),
+                mode == "die-in-catchup");
+        return 0;
     }
     if (mode == "check") {
         QSqlQuery& q = db.run(QStringLiteral("SELECT APPTID FROM planlist ORDER BY APPTID"));

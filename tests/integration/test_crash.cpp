@@ -1,6 +1,7 @@
 // A crash in the middle of a write must never keep the program from starting, and never lose a
 // row that was committed. A child process writes as the program does and is killed with SIGKILL;
 // then the data folder is opened again, by the helper and by the real program.
+#include "data/schema.h"
 #include "support/testsupport.h"
 
 #include <QDir>
@@ -60,6 +61,23 @@ void everyFileIsSound(const QString& dataDir) {
     for (const QString& f : QDir(dataDir).entryList({QStringLiteral("*.DAT")}))
         QCOMPARE(sqlite(dataDir + QLatin1Char('/') + f, QStringLiteral("PRAGMA quick_check")),
                  QStringLiteral("ok"));
+}
+
+// SQLite's user_version as the file's header holds it, read without SQLite (which would roll a
+// hot journal back first).
+int headerVersion(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray h = f.read(64);
+    if (h.size() < 64) return -1;
+    return (uchar(h[60]) << 24) | (uchar(h[61]) << 16) | (uchar(h[62]) << 8) | uchar(h[63]);
+}
+
+void everyFileIsAtItsLatestVersion(const QString& dataDir) {
+    const auto migrations = data::programMigrations();
+    for (const data::TableDef& t : data::allTables())
+        QCOMPARE(sqlite(dataDir + QLatin1Char('/') + t.fileName(), QStringLiteral("PRAGMA user_version")),
+                 QString::number(data::latestVersion(t.name, migrations)));
 }
 
 } // namespace
@@ -213,6 +231,81 @@ private slots:
             QCOMPARE(sqlite(log, QStringLiteral("SELECT STATE FROM doselog WHERE LOGID = %1").arg(it.key())), it.value());
         everyFileIsSound(box.dataDir());
         QVERIFY2(leftovers(box.dataDir()).isEmpty(), qPrintable(leftovers(box.dataDir()).join(' ')));
+    }
+
+    // An upgrade of the committed version-1 files killed before its commit, with the new version
+    // already in mlref.DAT's header: the next start rolls the write back, reads the version the
+    // file really has, upgrades it once and opens every row.
+    void anUpgradeCutShortIsDoneAgainAtTheNextStart() {
+        test::Sandbox box;
+        QDir().mkpath(box.dataDir());
+        const QDir from(QFINDTESTDATA("../data/version1"));
+        for (const QString& f : from.entryList({QStringLiteral("*.DAT")}))
+            QVERIFY(QFile::copy(from.filePath(f), box.dataDir() + "/" + f));
+        const QString rows = sqlite(box.dataDir() + "/mlref.DAT", "SELECT count(*) FROM mlref");
+        test::handToUnprivileged(box.path());
+        QProcess writer;
+        test::startUnprivileged(writer, helper(), {box.dataDir(), QStringLiteral("die-in-upgrade")});
+        QVERIFY(writer.waitForFinished(20000));
+        QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
+        QFile::setPermissions(box.dataDir(), QFile::permissions(box.dataDir()) | QFile::WriteOwner);
+        QVERIFY(QFile::exists(box.dataDir() + "/mlref.DAT-journal"));
+        QCOMPARE(headerVersion(box.dataDir() + "/mlref.DAT"), 2); // the interrupted write's, not the file's
+
+        const Opened again = openAgain(box.dataDir());
+        QVERIFY2(again.ok, qPrintable(again.output));
+        QCOMPARE(sqlite(box.dataDir() + "/mlref.DAT", "SELECT count(*) FROM mlref"), rows);
+        everyFileIsAtItsLatestVersion(box.dataDir());
+        everyFileIsSound(box.dataDir());
+    }
+
+    // Kills at random moments of a first start in an empty folder: the next start always opens,
+    // and leaves every file whole, at its latest version with its indexes.
+    void killsInAFirstStartNeverStopTheNext() {
+        const quint32 seed = QRandomGenerator::global()->generate();
+        qInfo("seed %u", seed);
+        QRandomGenerator random(seed);
+        int cut = 0;
+        for (int round = 0; round < 30; ++round) {
+            test::Sandbox box;
+            QDir().mkpath(box.dataDir());
+            test::handToUnprivileged(box.path());
+            QProcess first;
+            test::startUnprivileged(first, helper(), {box.dataDir(), QStringLiteral("check")});
+            QVERIFY(first.waitForStarted());
+            QTest::qWait(static_cast<int>(random.bounded(40)));
+            // A start that has already ended has no process left to kill (and 0 would be ours).
+            if (const qint64 pid = first.processId(); pid > 0) ::kill(static_cast<pid_t>(pid), SIGKILL);
+            if (first.state() != QProcess::NotRunning) QVERIFY(first.waitForFinished(10000));
+            if (first.exitStatus() == QProcess::CrashExit) ++cut;
+            const Opened again = openAgain(box.dataDir());
+            QVERIFY2(again.ok, qPrintable(QStringLiteral("round %1: %2").arg(round).arg(again.output)));
+            everyFileIsAtItsLatestVersion(box.dataDir());
+            QCOMPARE(sqlite(box.dataDir() + "/doselog.DAT",
+                            "SELECT count(*) FROM sqlite_master WHERE name = 'doselog_occurrence'"),
+                     QStringLiteral("1"));
+        }
+        qInfo("%d of 30 first starts were killed before they ended", cut);
+    }
+
+    // Thirty doses missed while the program was away; the start that finds them is killed as it
+    // is about to list them. The next start lists all thirty, and the one after lists none.
+    void aKillInTheCatchUpLosesNoMissedReminder() {
+        test::Sandbox box;
+        QDir().mkpath(box.dataDir());
+        test::handToUnprivileged(box.path());
+        const auto run = [&](const char* mode) {
+            QProcess p;
+            test::startUnprivileged(p, helper(), {box.dataDir(), QString::fromLatin1(mode)});
+            p.waitForFinished(20000);
+            return std::pair{p.exitStatus(), QString::fromUtf8(p.readAllStandardOutput()).trimmed()};
+        };
+        QCOMPARE(run("away").first, QProcess::NormalExit);
+        QCOMPARE(run("die-in-catchup").first, QProcess::CrashExit);
+        QCOMPARE(sqlite(box.dataDir() + "/doselog.DAT", "SELECT count(*) FROM doselog WHERE STATE = 'M'"),
+                 QStringLiteral("30"));
+        QCOMPARE(run("catchup").second, QStringLiteral("listed 30"));
+        QCOMPARE(run("catchup").second, QString());
     }
 };
 
