@@ -17,7 +17,7 @@ packages=(
   python3 python3-aiosmtpd python3-dbusmock dbus-daemon xdg-utils openssl
   python3-icalendar python3-dateutil poppler-utils
   dpkg-dev desktop-file-utils appstream
-  sox
+  sox lintian
   wine64 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
 )
 

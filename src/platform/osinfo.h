@@ -11,6 +11,9 @@ std::string osName();
 // The system's own directory; the system sound folder lies below it.
 std::string systemDir();
 std::string systemSoundDir();
+// Whether the user's region prints on US Letter rather than A4: the paper of the user's locale
+// (LC_PAPER), as the system's own programs take it.
+bool letterPaper();
 // Gives unused heap memory back to the operating system.
 void trimWorkingSet();
 // The program's memory holds the SMTP password: no core dump is written of it, and (where that

@@ -1,6 +1,7 @@
 #include "ui/printedlist.h"
 
 #include "base/errors.h"
+#include "platform/osinfo.h"
 #include "platform/qt/savefile.h"
 
 #include <QBuffer>
@@ -117,9 +118,7 @@ void saveMedicineListPdf(const plans::MedicineList& list, const QString& file) {
         QPdfWriter pdf(&buffer);
         pdf.setTitle(QStringLiteral("Medicine list of ") + list.person);
         pdf.setCreator(QStringLiteral("Vantrel Planner"));
-        const auto territory = QLocale::system().territory();
-        const bool letter = territory == QLocale::UnitedStates || territory == QLocale::Canada;
-        pdf.setPageSize(QPageSize(letter ? QPageSize::Letter : QPageSize::A4));
+        pdf.setPageSize(QPageSize(platform::letterPaper() ? QPageSize::Letter : QPageSize::A4));
         pdf.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
         paintMedicineList(list, pdf);
     }

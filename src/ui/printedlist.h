@@ -11,7 +11,7 @@ namespace vantrel {
 // Paints the list on the device from its first page on; returns the number of pages.
 int paintMedicineList(const plans::MedicineList& list, QPagedPaintDevice& device);
 
-// Writes the list as a PDF file (A4 or Letter by the locale); throws PlatformError naming the
+// Writes the list as a PDF file (on the paper of the user's locale: Letter or A4); throws PlatformError naming the
 // file when it cannot be written.
 void saveMedicineListPdf(const plans::MedicineList& list, const QString& file);
 

@@ -12,10 +12,12 @@ cmake --install "$build" --prefix "$prefix" > "$work/install.log" || { cat "$wor
 
 files=(
     bin/vantrel-planner
-    lib/vantrel-planner/libvantrel-audio.so
-    lib/vantrel-planner/libvantrel-smtp.so
-    lib/vantrel-planner/libvantrel-print.so
-    lib/vantrel-planner/libvantrel-ical.so
+    lib/$(gcc -print-multiarch)/vantrel-planner/libvantrel-audio.so
+    lib/$(gcc -print-multiarch)/vantrel-planner/libvantrel-smtp.so
+    lib/$(gcc -print-multiarch)/vantrel-planner/libvantrel-print.so
+    lib/$(gcc -print-multiarch)/vantrel-planner/libvantrel-ical.so
+    share/doc/vantrel-planner/copyright
+    share/doc/vantrel-planner/changelog.gz
     share/applications/vantrel-planner.desktop
     share/metainfo/vantrel-planner.metainfo.xml
     share/icons/hicolor/scalable/apps/vantrel-planner.svg
@@ -59,6 +61,18 @@ grep -q "profile chosen" "$work/trace" || { echo "the start did not end:"; cat "
 [ -z "$loaded" ] || { echo "loaded at start: $loaded"; exit 1; }
 grep -q "pages from $prefix/share/vantrel-planner/" "$work/trace" || { echo "the pages were not found under share/:"; cat "$work/trace"; exit 1; }
 
+# Started from its menu entry without --data-dir, by a user who could write beside it (root, in
+# CI): the tables, the lock and temp/ go to the user's data folder, never beside the program.
+# shellcheck disable=SC2086
+PATH="$prefix/bin:$PATH" $exec_line 2> "$work/trace2" &
+pid=$!
+for _ in $(seq 1 200); do [ -f "$XDG_DATA_HOME/Vantrel/Planner/patient.DAT" ] && break; sleep 0.05; done
+kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+[ -f "$XDG_DATA_HOME/Vantrel/Planner/patient.DAT" ] || { echo "no tables in the user's data folder:"; cat "$work/trace2"; exit 1; }
+beside=$(ls "$prefix/bin" | grep -v '^vantrel-planner$')
+[ -z "$beside" ] || { echo "written beside the installed program: $beside"; exit 1; }
+[ ! -e "$prefix/bin/vantrel-planner.portable" ] || { echo "the build's mark was installed"; exit 1; }
+
 # The package: the same files under /usr, and runtime dependencies only.
 if ! command -v dpkg-deb >/dev/null; then echo "skipped the package: no dpkg-deb"; exit 0; fi
 (cd "$build" && cpack -G DEB -B "$work/package" > "$work/cpack.log" 2>&1) || { cat "$work/cpack.log"; exit 1; }
@@ -73,4 +87,12 @@ echo "Depends: $depends"
 case "$depends" in *libqt6widgets6*) ;; *) echo "the package does not depend on Qt's widgets"; exit 1 ;; esac
 case "$depends" in *libqt6multimedia6*libcurl4*|*libcurl4*libqt6multimedia6*) ;; *) echo "the package does not depend on what its modules link"; exit 1 ;; esac
 case "$depends" in *-dev*) echo "the package depends on a development package"; exit 1 ;; esac
+dpkg-deb -f "$deb" Description | grep -q '^ *;' && { echo "the description has a stray ';'"; exit 1; }
+# lintian, where it is installed, finds no error and no warning.
+if command -v lintian >/dev/null; then
+    lintian --fail-on error,warning "$deb" > "$work/lintian" 2>&1 || { echo "lintian:"; cat "$work/lintian"; exit 1; }
+    cat "$work/lintian"
+else
+    echo "lintian is not installed: the package's lint was not checked"; exit 77
+fi
 echo "installed and packaged"

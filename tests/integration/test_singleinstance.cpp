@@ -1,4 +1,5 @@
 // Two real processes of the program: the second start must end at once and touch nothing.
+#include "platform/singleinstance.h"
 #include "support/testsupport.h"
 
 #include <QCryptographicHash>
@@ -153,6 +154,51 @@ private slots:
         QVERIFY(!QFile::exists(box.dataDir() + "/patient.DAT")); // nothing was opened
         p.kill();                                                // its message box waits for a person
         p.waitForFinished(5000);
+    }
+
+    // A lock left by another computer (a folder restored from a backup taken while the program
+    // ran there): the start says whose computer holds the tables and since when, and asks; the
+    // command line says the same and ends, touching nothing.
+    void aLockOfAnotherComputerNamesItAndCanBeTakenOver() {
+        test::Sandbox box;
+        QDir().mkpath(box.dataDir());
+        const QString lock = box.dataDir() + "/vantrel-planner.lock";
+        test::writeAll(lock, "4000000\nvantrel-planner\nbackup-host\n0123456789abcdef0123456789abcdef\n\n");
+        QFile::setPermissions(lock, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        const QDateTime since = QDateTime::currentDateTime().addDays(-3);
+        QFile f(lock);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(since, QFileDevice::FileModificationTime));
+        f.close();
+
+        QProcess task;
+        task.start(program(), {"--data-dir", box.dataDir(), "--export-ics", box.path("out.ics")});
+        QVERIFY(task.waitForFinished(10000));
+        QCOMPARE(task.exitCode(), 1);
+        const QByteArray told = task.readAllStandardError();
+        QVERIFY2(told.contains("\"backup-host\"") && told.contains("process 4000000") &&
+                     told.contains(QLocale::c().toString(since, "M/d/yyyy").toUtf8()) && told.contains("take them over"),
+                 told.constData());
+        QVERIFY(!QFile::exists(box.path("out.ics")));
+        QVERIFY(!QFile::exists(box.dataDir() + "/patient.DAT"));
+
+        QProcess start;
+        start.start(program(), {"--data-dir", box.dataDir(), "startup"});
+        QVERIFY(start.waitForStarted());
+        QByteArray said;
+        QTRY_VERIFY_WITH_TIMEOUT((said += start.readAllStandardError()).contains("Take them over?"), 10000);
+        QVERIFY2(said.contains("backup-host"), said.constData());
+        QVERIFY(!QFile::exists(box.dataDir() + "/patient.DAT")); // nothing is opened before the answer
+        start.kill(); // its question waits for a person
+        start.waitForFinished(5000);
+
+        // Taken over: the lock is this process's now.
+        platform::DataFolderLock taken(box.dataDir());
+        QVERIFY(!taken.tryLock());
+        QVERIFY(taken.holderInfo().otherComputer);
+        QVERIFY(taken.takeOver());
+        QCOMPARE(taken.holder(), QCoreApplication::applicationPid());
+        QVERIFY(!taken.holderInfo().otherComputer);
     }
 };
 

@@ -32,8 +32,14 @@ struct Run {
     QString out, err;
 };
 
-Run run(const QString& exe, const QStringList& args) {
+Run run(const QString& exe, const QStringList& args, const QString& locale = {}) {
     QProcess p;
+    if (!locale.isEmpty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LC_ALL"), locale);
+        env.insert(QStringLiteral("LANG"), locale);
+        p.setProcessEnvironment(env);
+    }
     p.start(exe, args);
     if (!p.waitForFinished(60000)) p.kill();
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
@@ -149,6 +155,12 @@ private slots:
                                      "Appointments in the next 30 days", "10:00 AM  Dr. Gregory House", "Page 1"})
             QVERIFY2(t.contains(QString::fromUtf8(expected).replace(blanks, " ")),
                      qPrintable(QString::fromUtf8(expected) + " not in:\n" + t));
+        // The paper of the person's region: Letter in the United States, A4 in Germany.
+        const Run info = run("pdfinfo", {pdf});
+        QVERIFY2(info.out.contains("612 x 792 pts (letter)"), qPrintable(info.out));
+        const QString a4 = m_box.path("list-a4.pdf");
+        QCOMPARE(run(program(), {"--data-dir", dir, "--print-pdf", a4, "--profile", hostile}, "de_DE.UTF-8").code, 0);
+        QVERIFY2(run("pdfinfo", {a4}).out.contains("(A4)"), qPrintable(run("pdfinfo", {a4}).out));
         // A profile that is not there is named, and nothing is written.
         const Run missing = run(program(), {"--data-dir", dir, "--print-pdf", m_box.path("none.pdf"), "--profile", "Nobody"});
         QCOMPARE(missing.code, 1);

@@ -1,5 +1,8 @@
 #include "platform/osinfo.h"
 
+#include <cstdint>
+#include <langinfo.h>
+#include <locale.h>
 #include <malloc.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -23,6 +26,18 @@ std::string systemDir() {
 }
 std::string systemSoundDir() {
     return "/usr/share/sounds";
+}
+
+// glibc knows each locale's paper: 279 mm tall is Letter, 297 mm A4. A locale without paper
+// (C, POSIX) says A4, as the C locale does everywhere.
+bool letterPaper() {
+    locale_t paper = ::newlocale(LC_PAPER_MASK, "", static_cast<locale_t>(nullptr));
+    if (!paper) return false;
+    // The number stands in the low 32 bits of the answer; the rest is not cleared.
+    const auto height =
+        static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(::nl_langinfo_l(_NL_PAPER_HEIGHT, paper)));
+    ::freelocale(paper);
+    return height == 279;
 }
 
 void trimWorkingSet() {

@@ -8,6 +8,10 @@
 #include <QMutex>
 #include <QStringList>
 
+#ifndef VANTREL_MODULE_INSTALL_DIR
+#define VANTREL_MODULE_INSTALL_DIR "lib/vantrel-planner"
+#endif
+
 namespace vantrel::platform {
 
 namespace {
@@ -23,7 +27,7 @@ QStringList folders() {
     QStringList candidates;
     if (qEnvironmentVariableIsSet("VANTREL_MODULE_DIR")) candidates << qEnvironmentVariable("VANTREL_MODULE_DIR");
     const QString program = QCoreApplication::applicationDirPath();
-    candidates << program << QDir::cleanPath(program + QStringLiteral("/../lib/vantrel-planner"));
+    candidates << program << QDir::cleanPath(program + QStringLiteral("/../" VANTREL_MODULE_INSTALL_DIR));
     QStringList out;
     for (const QString& folder : candidates)
         if (safeFolder(folder)) out << folder;

@@ -1,7 +1,8 @@
 #pragma once
 // Parts of the program that are loaded when first needed rather than at every start: each is a
-// shared module beside the program (a build) or in ../lib/vantrel-planner (installed), so the
-// libraries it brings (sound output with its codecs, say) cost nothing until it is used.
+// shared module beside the program (a build) or in lib/<architecture>/vantrel-planner
+// (installed), so the libraries it brings (sound output with its codecs, say) cost nothing until
+// it is used.
 #include <QString>
 #include <QtGlobal>
 

@@ -57,6 +57,14 @@ std::string systemSoundDir() {
     return systemDir() + "\\Media";
 }
 
+// The user's region: 1 is US Letter.
+bool letterPaper() {
+    DWORD size = 0;
+    return GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_IPAPERSIZE | LOCALE_RETURN_NUMBER,
+                           reinterpret_cast<LPWSTR>(&size), sizeof size / sizeof(WCHAR)) > 0 &&
+           size == 1;
+}
+
 void trimWorkingSet() {
     HANDLE self = OpenProcess(PROCESS_ALL_ACCESS, FALSE, GetCurrentProcessId());
     if (!self) return;
