@@ -2,8 +2,9 @@
 // bare Qt program with a main window, a notification-area icon and a one-second timer (built
 // here as bareplanner). Both are started in turn on the same X server, many times, and the
 // medians compared: a window is "shown" when the X server maps it. The planner runs on a store
-// of one plan, and on one of 10,000 plans with a year of dose-log rows; started hidden, it is
-// timed to its first reminder tick, which its trace tells.
+// of one plan, on one of 10,000 plans with a year of dose-log rows, and on a household of 100
+// daily doses that was away for 90 days (each start on a fresh copy, so each finds 9,000 doses
+// missed); started hidden, it is timed to its first reminder tick, which its trace tells.
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench_startup
 #include "core/datetime.h"
 #include "support/plans.h"
@@ -70,6 +71,42 @@ void seed(const QString& dir, int plans, int logDays) {
                             today - logDays + d + h / 24.0 + 0.01})
                         .finish();
     });
+}
+
+// 100 daily doses of one profile, written 91 days ago, and a log that has seen a start before
+// them: the next start finds 90 days of doses missed.
+void seedAway(const QString& dir) {
+    data::Database db(QStringLiteral("seed"));
+    db.open(dir);
+    const double today = std::floor(dt::fromQDateTime(QDateTime::currentDateTime()));
+    db.transaction([&] {
+        db.run(QStringLiteral("INSERT INTO patient (NAME) VALUES ('Away')")).finish();
+        const int med = test::addMedicine(db, QStringLiteral("Vitamin D"));
+        test::addLink(db, "mlref", 1, med);
+        for (int i = 0; i < 100; ++i) {
+            test::PlanSpec s;
+            s.medicine = med;
+            s.repeat = QStringLiteral("D");
+            s.start = today - 91 + (6 + i % 16) / 24.0 + (i % 60) * dt::kMinute;
+            test::addPlan(db, s);
+        }
+        db.run(QStringLiteral("UPDATE planlist SET CHANGEDAT = ?"), {today - 91}).finish();
+    });
+}
+
+void copyFolder(const QString& from, const QString& to) {
+    QDir(to).removeRecursively();
+    QDir().mkpath(to);
+    for (const QString& f : QDir(from).entryList(QDir::Files))
+        QFile::copy(from + QLatin1Char('/') + f, to + QLatin1Char('/') + f);
+}
+
+// The milliseconds since main() at a step of the start-up trace, or -1.
+double stepMs(const std::string& trace, const char* step) {
+    for (const QString& line : QString::fromStdString(trace).split('\n'))
+        if (line.startsWith("vantrel.startup:") && line.endsWith(QLatin1String(step)))
+            return line.mid(17).trimmed().section(' ', 0, 0).toDouble();
+    return -1;
 }
 
 struct Started {
@@ -181,6 +218,8 @@ void BM_Startup(benchmark::State& state) {
     const QString small = home.filePath("small"), large = home.filePath("large");
     seed(small, 1, 0);
     seed(large, 10000, 365);
+    const QString awayPristine = home.filePath("away-pristine"), away = home.filePath("away");
+    seedAway(awayPristine);
     QDir(home.path()).mkpath("run");
     QFile::setPermissions(home.filePath("run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QList<std::pair<QByteArray, QByteArray>> env{{"XDG_CONFIG_HOME", home.filePath("config").toLocal8Bit()},
@@ -194,7 +233,7 @@ void BM_Startup(benchmark::State& state) {
     start(x, planner, {"--data-dir", large}, "Vantrel Planner", env);
     start(x, bare, {}, "Bare Planner", env);
 
-    std::vector<double> bareMs, bareRss, smallMs, smallRss, largeMs, largeRss, hiddenMs;
+    std::vector<double> bareMs, bareRss, smallMs, smallRss, largeMs, largeRss, hiddenMs, awayMs, awayTickMs;
     for (auto _ : state) {
         for (int i = 0; i < kRuns; ++i) {
             Started b = start(x, bare, {}, "Bare Planner", env);
@@ -205,6 +244,11 @@ void BM_Startup(benchmark::State& state) {
             smallMs.push_back(s.ms), smallRss.push_back(s.rssMb);
             largeMs.push_back(l.ms), largeRss.push_back(l.rssMb);
             hiddenMs.push_back(h.ms);
+            copyFolder(awayPristine, away);
+            usleep(200 * 1000); // the copy's writes settle before the clock starts
+            Started a = start(x, planner, {"--data-dir", away}, "Vantrel Planner", hiddenEnv);
+            awayMs.push_back(a.ms);
+            awayTickMs.push_back(stepMs(a.trace, "first reminder tick"));
         }
     }
     // One start of each store with its trace, for the steps and their times.
@@ -228,9 +272,15 @@ void BM_Startup(benchmark::State& state) {
     state.counters["rss_mb"] = sr;
     state.counters["rss_over_bare_mb"] = sr - br;
     state.counters["rss_10k_growth_mb"] = lr - sr;
+    const double a = median(awayMs), at = median(awayTickMs);
+    state.counters["window_away_ms"] = a;
+    state.counters["ratio_away"] = a / b;
+    state.counters["away_first_tick_ms"] = at;
     std::printf("window shown: %.0f ms against %.0f ms bare (%.2f times); 10,000 plans: %.0f ms (%.2f times); "
                 "hidden, first tick: %.0f ms (%.2f times)\n",
                 s, b, s / b, l, l / b, h, h / b);
+    std::printf("away 90 days, 100 daily doses: window shown %.0f ms (%.2f times), first tick (the catch-up) at %.0f ms\n",
+                a, a / b, at);
     std::printf("resident memory: %.1f MB against %.1f MB bare (+%.1f MB); 10,000 plans: %.1f MB (+%.1f MB)\n", sr, br,
                 sr - br, lr, lr - sr);
 }
