@@ -4,6 +4,7 @@
 #include "ui/dialogs.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -40,10 +41,15 @@ QAction* MainMenus::build(TfrmMain& window) {
     options->setObjectName(QStringLiteral("Options1"));
     QMenu* schemes = options->addMenu(QStringLiteral("Color Scheme"));
     schemes->setObjectName(QStringLiteral("ColorScheme1"));
-    add(schemes, "CoolBlue1", QStringLiteral("Cool Blue"), &TfrmMain::CoolBlue1Click);
-    add(schemes, "GreenYellow1", QStringLiteral("Green/Yellow"), &TfrmMain::GreenYellow1Click);
-    add(schemes, "PastelDefault1", QStringLiteral("Pastel"), &TfrmMain::PastelDefault1Click);
-    add(schemes, "PlainGrey1", QStringLiteral("Grey"), &TfrmMain::PlainGrey1Click);
+    // The scheme in use carries a mark: one of the four, as radio items.
+    auto* inUse = new QActionGroup(schemes);
+    for (QAction* a : {add(schemes, "CoolBlue1", QStringLiteral("Cool Blue"), &TfrmMain::CoolBlue1Click),
+                       add(schemes, "GreenYellow1", QStringLiteral("Green/Yellow"), &TfrmMain::GreenYellow1Click),
+                       add(schemes, "PastelDefault1", QStringLiteral("Pastel"), &TfrmMain::PastelDefault1Click),
+                       add(schemes, "PlainGrey1", QStringLiteral("Grey"), &TfrmMain::PlainGrey1Click)}) {
+        a->setCheckable(true);
+        inUse->addAction(a);
+    }
     add(options, "emailSettings1", QStringLiteral("email Settings"), &TfrmMain::emailSettings1Click);
     add(options, "AdditionalOptions1", QStringLiteral("Additional Options..."),
         &TfrmMain::AdditionalOptions1Click);

@@ -142,6 +142,7 @@ void TfrmMain::buildWindow() {
     buildLayout();
     m_fileExit = MainMenus::build(*this);
     m_fileExit->setVisible(!trayAvailable());
+    markColorScheme(s.colorscheme);
     restoreGeometryFromSettings();
     Splitter1->setSizes({s.sbwidth, std::max(width() - s.sbwidth, 420)});
     setProfileBarVisible(false);
@@ -325,7 +326,16 @@ void TfrmMain::SaveAsPdf1Click() {
     CalendarTransfer::saveMedicineListAsPdf(m_host);
 }
 
+// The Color Scheme menu marks the scheme in use; none where the stored one is out of range.
+void TfrmMain::markColorScheme(int scheme) {
+    static const std::pair<int, const char*> items[] = {
+        {Pastel, "PastelDefault1"}, {CoolBlue, "CoolBlue1"}, {GreenYellow, "GreenYellow1"}, {Grey, "PlainGrey1"}};
+    for (const auto& [value, name] : items)
+        if (auto* a = findChild<QAction*>(QString::fromLatin1(name))) a->setChecked(value == scheme);
+}
+
 void TfrmMain::applyColorSchemeColours(int scheme) {
+    markColorScheme(scheme);
     if (!m_medicines) return; // the pages take the stored scheme when they are made
     m_medicines->applyColorScheme(scheme);
     m_doctors->applyColorScheme(scheme);

@@ -95,6 +95,7 @@ public:
     void applyColorScheme(int scheme);
     // Each page colours its own containers.
     void applyColorSchemeColours(int scheme);
+    void markColorScheme(int scheme);
 
 public slots:
     void dxSideBar1ItemClick(int index);

@@ -154,6 +154,11 @@ void TfrmActiveNotif::buildAnswers(QWidget* strip) {
     }
     connect(m_snoozeMenu, &QMenu::aboutToShow, this, &TfrmActiveNotif::updateSnooze);
     btnSnooze->setMenu(m_snoozeMenu);
+    // The room to snooze runs out as the next dose comes near: the button follows the clock.
+    auto* snoozeRoom = new QTimer(this);
+    snoozeRoom->setObjectName(QStringLiteral("tmSnoozeRoom"));
+    connect(snoozeRoom, &QTimer::timeout, this, &TfrmActiveNotif::updateSnooze);
+    snoozeRoom->start(1000);
     updateSnooze();
 }
 
@@ -169,6 +174,10 @@ void TfrmActiveNotif::updateSnooze() {
         m_occurrence.nextEventTime <= 0 || m_occurrence.nextEventTime - m_ctx.clock->nowValue() >=
                                                kSnoozeMinutes[0] * dt::kMinute - dt::kSecond / 2;
     btnSnooze->setEnabled(room);
+    btnSnooze->setToolTip(room ? QString()
+                               : m_occurrence.dose()
+                                   ? tr("Less than five minutes are left before the next dose: nothing to snooze to.")
+                                   : tr("Less than five minutes are left before the next appointment: nothing to snooze to."));
     for (QAction* a : m_snoozeMenu->actions())
         a->setEnabled(room);
 }

@@ -275,7 +275,7 @@ QString ReminderDispatcher::refillWarning(const ReminderOccurrence& o, bool forW
     if (medRef < 0) return {};
     const auto count = plans::pillCount(m_ctx.db, o.PATIENTREF, medRef);
     if (!count || !count->low()) return {};
-    const QString text = plans::refillText(o.itemName, *count);
+    const QString text = plans::refillText(o.itemName, displayText(o.personName, kShortDisplay), *count);
     const QDate today = m_ctx.clock->now().date();
     const auto key = qMakePair(o.PATIENTREF, medRef);
     if (m_refillToldOn.value(key) != today) {

@@ -125,6 +125,12 @@ qsizetype Scheduler::rebuildFromThePlans() {
         for (double at : plans::remindersBetween(plan, doneUntil, now))
             due.append(
                 {at, order, occurrenceOf(plan, at + plan.reminder->NOTIFMIN * dt::kMinute, at), false});
+        // A plan written inside its reminder's lead (at 1:58 a dose at 2:03, reminded a quarter
+        // of an hour before): its reminder time passed before it existed, and it comes now.
+        if (const auto next = plans::firstOccurrenceFrom(plan, now)) {
+            const double at = next->start - plan.reminder->NOTIFMIN * dt::kMinute;
+            if (at < doneUntil && plan.CHANGEDAT > at) due.append({now, order, occurrenceOf(plan, next->start, at), false});
+        }
         if (const auto at = plans::nextReminder(plan, listFrom)) list.AddNotif(plan.APPTID, *at);
     }
     for (const auto& [id, why] : unusable) {

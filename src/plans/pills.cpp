@@ -47,11 +47,12 @@ QString onHandText(const PillCount& c) {
     return QStringLiteral("%1 (%2 days)").arg(c.onHand).arg(static_cast<int>(std::floor(*days)));
 }
 
-QString refillText(const QString& medicine, const PillCount& c) {
+QString refillText(const QString& medicine, const QString& person, const PillCount& c) {
     const auto days = c.daysLeft();
     const QString lasting =
         days ? QStringLiteral(", about %1 days").arg(static_cast<int>(std::floor(*days))) : QString();
-    return QStringLiteral("%1: %2 left%3. Time to refill.").arg(medicine).arg(c.onHand).arg(lasting);
+    const QString whose = person.isEmpty() ? medicine : QStringLiteral("%1 for %2").arg(medicine, person);
+    return QStringLiteral("%1: %2 left%3. Time to refill.").arg(whose).arg(c.onHand).arg(lasting);
 }
 
 std::optional<QString> checkPillBoxes(const QString& onHand, const QString& perDose,

@@ -90,7 +90,7 @@ ReminderPages::ReminderPages(Context& ctx, bool appointment, QWidget* dialog)
     pl->addWidget(new QLabel(QStringLiteral("Select the audio file to play:"), popup));
     auto* file = new QHBoxLayout;
     teAudioFile = named(new QLineEdit(popup), "teAudioFile");
-    teAudioFile->setEnabled(!appointment);
+    teAudioFile->setEnabled(false); // it follows "Play Audio File", in both wizards
     Button4 = named(new QPushButton(QStringLiteral("Browse..."), popup), "Button4");
     Button4->setEnabled(false);
     file->addWidget(teAudioFile, 1);
@@ -158,8 +158,7 @@ QGroupBox* ReminderPages::page(const QString& caption) {
 
 void ReminderPages::updateEnabling() {
     const bool audio = chkPlayAudio->isChecked();
-    // The dosing wizard's path box starts enabled; once the box is used, both follow it.
-    if (audio || sender() == chkPlayAudio) teAudioFile->setEnabled(audio);
+    teAudioFile->setEnabled(audio);
     Button4->setEnabled(audio);
     MediaPlayer1->setVisible(audio);
     teNotifXMinutes->setEnabled(!rbNotifAt->isChecked());

@@ -364,7 +364,7 @@ void answersAndHistory(const QString& out) {
         o.PATIENTREF = 1;
         o.personName = QStringLiteral("Alice Tester");
         o.showPerson = true;
-        o.refillWarning = QStringLiteral("Amoxicillin: 5 left, about 2 days. Time to refill.");
+        o.refillWarning = QStringLiteral("Amoxicillin for Ann: 5 left, about 2 days. Time to refill.");
         o.nextEventTime = now + 0.5;
         auto* w = TfrmActiveNotif::open(f.ctx, o);
         save(w, out, QStringLiteral("reminder-dose-answers"));

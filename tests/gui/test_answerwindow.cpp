@@ -158,11 +158,19 @@ private slots:
         w->close();
         auto* late = TfrmActiveNotif::open(f.ctx, appointmentAt(at(9, 0), at(9, 4)));
         QVERIFY(!late->findChild<QPushButton*>("btnSnooze")->isEnabled());
+        QVERIFY(!late->findChild<QPushButton*>("btnSnooze")->toolTip().isEmpty()); // says why
         QVERIFY(!late->findChild<QAction*>("snooze5")->isEnabled());
         QSignalSpy snoozed(late, &TfrmActiveNotif::snoozed);
         late->findChild<QAction*>("snooze5")->trigger();
         QVERIFY(snoozed.isEmpty());
         late->close();
+
+        // The window stays open while the next appointment comes near: the button follows.
+        auto* open = TfrmActiveNotif::open(f.ctx, appointmentAt(at(9, 0), at(9, 6)));
+        QVERIFY(open->findChild<QPushButton*>("btnSnooze")->isEnabled());
+        f.clock->setValue(at(9, 2));
+        QTRY_VERIFY(!open->findChild<QPushButton*>("btnSnooze")->isEnabled());
+        open->close();
     }
 
     // Two windows of one occurrence answered one after the other: one answer, one pill.
@@ -215,13 +223,13 @@ private slots:
         QSignalSpy told(f.window->reminders(), &ReminderDispatcher::refillNeeded);
         TfrmActiveNotif* w = f.raised();
         QCOMPARE(w->findChild<QLabel*>("lblRefill")->text(),
-                 QStringLiteral("Amoxicillin: 5 left, about 5 days. Time to refill."));
+                 QStringLiteral("Amoxicillin for Ann: 5 left, about 5 days. Time to refill."));
         QTest::mouseClick(w->findChild<QPushButton*>("btnTaken"), Qt::LeftButton);
         QCOMPARE(told.size(), 1);
         QTRY_VERIFY(f.window->openReminders().isEmpty());
         f.tickAt(at(9, 5, 1) + 1);
         QCOMPARE(f.window->openReminders()[0]->findChild<QLabel*>("lblRefill")->text(),
-                 QStringLiteral("Amoxicillin: 4 left, about 4 days. Time to refill."));
+                 QStringLiteral("Amoxicillin for Ann: 4 left, about 4 days. Time to refill."));
         QCOMPARE(told.size(), 2); // the next day
     }
 

@@ -221,6 +221,9 @@ private slots:
             Settings stored;
             LoadSettings(stored, f.reloadStore());
             QCOMPARE(stored.colorscheme, scheme);
+            // The menu marks the scheme in use, and only it.
+            for (int other = 0; other < 4; ++other)
+                QCOMPARE(f.find<QAction>(items[other])->isChecked(), other == scheme);
         }
     }
 

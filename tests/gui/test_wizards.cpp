@@ -269,7 +269,9 @@ private slots:
         }
         in<QLineEdit>(&w, "teNotifXMinutes")->setText("5");
         next(&w);
+        QVERIFY(!in<QLineEdit>(&w, "teAudioFile")->isEnabled()); // as in the appointment wizard
         in<QCheckBox>(&w, "chkPlayAudio")->setChecked(true);
+        QVERIFY(in<QLineEdit>(&w, "teAudioFile")->isEnabled());
         next(&w);
         QCOMPARE(Messages::shown().last(), QStringLiteral("Please select an audio file to play"));
         in<QLineEdit>(&w, "teAudioFile")->setText("/no/such/file.wav"); // its existence is not checked

@@ -288,8 +288,8 @@ private slots:
         Run r(h.box.dataDir(), at(1, 12));
         const auto c = plans::pillCount(r.ctx.db, 1, h.medicine);
         QVERIFY(c->low());
-        QCOMPARE(plans::refillText(QStringLiteral("Amoxicillin"), *c),
-                 QStringLiteral("Amoxicillin: 5 left, about 2 days. Time to refill."));
+        QCOMPARE(plans::refillText(QStringLiteral("Amoxicillin"), QStringLiteral("Alice Tester"), *c),
+                 QStringLiteral("Amoxicillin for Alice Tester: 5 left, about 2 days. Time to refill."));
         // Without a repeating dosing the count only warns when a dose no longer fits.
         const plans::PillCount once{1, 2, 7, 0};
         QVERIFY(once.low());

@@ -252,6 +252,25 @@ private slots:
         QCOMPARE(r.raiser.missed[0][0].APPTID, earlier);
     }
 
+    // At 1:58 a dose is added for 2:03, reminded a quarter of an hour before: its reminder time
+    // had passed before the plan existed, so it is raised at once, once.
+    void aPlanAddedInsideItsReminderLeadIsRaisedAtOnce() {
+        Rig r;
+        r.at(at(1, 5, 1, 50));
+        r.scheduler->tick();
+        r.at(at(1, 5, 1, 58));
+        PlanSpec p = once(at(1, 5, 2, 3), 15);
+        const int id = r.plan(p);
+        r.ctx.db.run("UPDATE planlist SET CHANGEDAT = ?", {at(1, 5, 1, 58)});
+        r.ctx.NotifsLoaded = false; // a new plan, as the wizard's refresh says
+        r.tickAt(at(1, 5, 1, 58, 1));
+        QCOMPARE(r.raisedIds(), QList<int>({id}));
+        QCOMPARE(r.raiser.raised[0].eventTime, at(1, 5, 2, 3));
+        for (int s = 2; s < 600; s += 30)
+            r.tickAt(at(1, 5, 1, 58) + s * dt::kSecond);
+        QCOMPARE(r.raiser.raised.size(), 1);
+    }
+
     void everyProfileIsReminded() {
         Rig r;
         r.ctx.CurrentPatientRef = 1;
