@@ -34,6 +34,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTimer>
+#include <cstdio>
 #include <utility>
 
 namespace vantrel {
@@ -411,7 +412,11 @@ void TfrmMain::closeEvent(QCloseEvent* e) {
         failure = errorText(ex);
     }
     m_settingsSaveFailed = !failure.isEmpty();
-    // While the session ends no box may hold the end up: the exit code tells of the failure.
+    // While the session ends no box may hold the end up: the exit code and the terminal tell of
+    // the failure.
+    if (m_settingsSaveFailed && m_endingSession)
+        std::fprintf(stderr, "vantrel-planner: %s\n",
+                     qPrintable(tr("The settings could not be saved: %1").arg(failure)));
     if (m_settingsSaveFailed && !m_endingSession) {
         Messages::error(this, failure);
         // Closing to the notification area waits for a save that works; exiting may go on

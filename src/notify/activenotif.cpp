@@ -312,14 +312,15 @@ void TfrmActiveNotif::startAudio() {
         MediaPlayer2->hide();
     };
     // A sound that cannot play is said in the window, and the first time in a run also in a
-    // message; the countdown goes on.
+    // message that waits for nobody, below the reminder; the countdown goes on.
     m_player->onError = [this](const std::string& text) {
         m_stop->setEnabled(false);
         MediaPlayer2->hide();
         showSoundProblem(QString::fromStdString(text));
         if (!m_ctx.SoundFailureTold) {
             m_ctx.SoundFailureTold = true;
-            Messages::error(this, QString::fromStdString(text));
+            Messages::errorWithoutWaiting(this, QString::fromStdString(text));
+            raise(); // the reminder stays above the box
         }
     };
     m_stop->setEnabled(true);

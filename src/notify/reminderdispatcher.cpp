@@ -296,25 +296,34 @@ void ReminderDispatcher::SendRMail(const ReminderOccurrence& occurrence) {
     if (m_mail) m_mail->sendReminder(occurrence);
 }
 
-void ReminderDispatcher::planUnusable(int apptId, const QString& why) {
-    QString what = QStringLiteral("A plan");
-    QSqlQuery& q = m_ctx.db.run(
-        QStringLiteral("SELECT p.APPTTYPE, m.NAME, d.FIRSTNAME, d.LASTNAME, pt.NAME FROM planlist p "
-                       "LEFT JOIN medicine m ON m.MEDREF = p.MEDREF LEFT JOIN doctor d ON d.DRREF = p.DRREF "
-                       "LEFT JOIN patient pt ON pt.PATIENTREF = p.PATIENTREF WHERE p.APPTID = ?"),
-        {apptId});
-    if (q.next()) {
-        const QString person = displayText(q.value(4).toString(), kShortDisplay);
-        what = q.value(0).toString() == QLatin1String("M")
-                   ? QStringLiteral("The dosing of %1 for %2")
-                         .arg(displayText(q.value(1).toString(), kShortDisplay), person)
-                   : QStringLiteral("The appointment with Dr. %1 %2 for %3")
-                         .arg(displayText(q.value(2).toString(), kShortDisplay),
-                              displayText(q.value(3).toString(), kShortDisplay), person);
+void ReminderDispatcher::plansUnusable(const QList<QPair<int, QString>>& plans) {
+    QStringList lines;
+    for (const auto& [apptId, why] : plans) {
+        QString what = QStringLiteral("A plan");
+        QSqlQuery& q = m_ctx.db.run(
+            QStringLiteral("SELECT p.APPTTYPE, m.NAME, d.FIRSTNAME, d.LASTNAME, pt.NAME FROM planlist p "
+                           "LEFT JOIN medicine m ON m.MEDREF = p.MEDREF LEFT JOIN doctor d ON d.DRREF = p.DRREF "
+                           "LEFT JOIN patient pt ON pt.PATIENTREF = p.PATIENTREF WHERE p.APPTID = ?"),
+            {apptId});
+        if (q.next()) {
+            const QString person = displayText(q.value(4).toString(), kShortDisplay);
+            what = q.value(0).toString() == QLatin1String("M")
+                       ? QStringLiteral("The dosing of %1 for %2")
+                             .arg(displayText(q.value(1).toString(), kShortDisplay), person)
+                       : QStringLiteral("The appointment with Dr. %1 %2 for %3")
+                             .arg(displayText(q.value(2).toString(), kShortDisplay),
+                                  displayText(q.value(3).toString(), kShortDisplay), person);
+        }
+        q.finish();
+        lines << QStringLiteral("%1 gives no reminder: %2.").arg(what, why);
     }
-    q.finish();
-    const QString text =
-        QStringLiteral("%1 gives no reminder: %2. Edit the plan or remove it.").arg(what, why);
+    // One message for them all, however many: a start with fifteen such plans is one box.
+    const QString text = lines.size() == 1
+                             ? lines[0] + QStringLiteral(" Edit the plan or remove it.")
+                             : tr("%n plans give no reminder. Edit them or remove them:", nullptr, int(lines.size())) +
+                                   QStringLiteral("\n") + lines.mid(0, 20).join(QLatin1Char('\n')) +
+                                   (lines.size() > 20 ? QStringLiteral("\n") + tr("and %n more.", nullptr, int(lines.size() - 20))
+                                                      : QString());
     if (tellWithoutWaiting)
         tellWithoutWaiting(text);
     else

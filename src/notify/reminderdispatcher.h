@@ -87,7 +87,7 @@ public:
     QList<quint32> openNotifications() const { return m_notified.keys(); }
     plans::DoseLog* doseLog() const { return m_log.get(); }
     void SendRMail(const ReminderOccurrence& occurrence) override;
-    void planUnusable(int apptId, const QString& why) override;
+    void plansUnusable(const QList<QPair<int, QString>>& plans) override;
     // How a warning reaches the user without holding the tick up.
     std::function<void(const QString&)> tellWithoutWaiting;
     QList<TfrmActiveNotif*> openReminders() const;

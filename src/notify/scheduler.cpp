@@ -136,8 +136,8 @@ qsizetype Scheduler::rebuildFromThePlans() {
     for (const auto& [id, why] : unusable) {
         m_toldUnusable.insert(id);
         qCWarning(lcReminders) << "plan" << id << "gives no reminder:" << why;
-        m_raiser.planUnusable(id, why);
     }
+    if (!unusable.isEmpty()) m_raiser.plansUnusable(unusable);
 
     std::stable_sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
         return a.at != b.at ? a.at < b.at : a.order > b.order;

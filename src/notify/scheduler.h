@@ -36,6 +36,11 @@ public:
         Q_UNUSED(apptId);
         Q_UNUSED(why);
     }
+    // The plans a rebuild found unusable, all at once: one message for them, not one each.
+    virtual void plansUnusable(const QList<QPair<int, QString>>& plans) {
+        for (const auto& [id, why] : plans)
+            planUnusable(id, why);
+    }
 };
 
 class Scheduler {

@@ -121,6 +121,29 @@ private slots:
         QCOMPARE(Messages::shown().size(), 1); // said once
     }
 
+    // Fifteen plans whose times no rule can use: one message that names them all, not fifteen.
+    void plansThatGiveNoReminderAreSaidInOneMessage() {
+        MainWindowFixture f;
+        f.seed([](data::Database& db) {
+            const int med = test::addMedicine(db, QStringLiteral("Aspirin"));
+            for (int i = 0; i < 15; ++i) {
+                test::PlanSpec p;
+                p.medicine = med;
+                p.start = at(9, 5);
+                test::addPlan(db, p);
+            }
+            db.run(QStringLiteral("UPDATE notif SET NOTIFMIN = 100000"));
+        });
+        f.window->notiftimerTimer();
+        QCOMPARE(Messages::shown().size(), 1);
+        QVERIFY2(Messages::shown()[0].startsWith(QStringLiteral("15 plans give no reminder.")),
+                 qPrintable(Messages::shown()[0]));
+        QCOMPARE(Messages::shown()[0].count(QStringLiteral("The dosing of Aspirin for Ann")), 15);
+        f.clock->setValue(at(9, 5, 1));
+        f.window->notiftimerTimer();
+        QCOMPARE(Messages::shown().size(), 1); // said once a run
+    }
+
     void anAppointmentCountsDownInWholeMinutes() {
         ReminderFixture f;
         test::addDoctor(f.ctx.db, "Greg", "House");

@@ -51,6 +51,8 @@ private slots:
         QVERIFY(p.waitForFinished(10000));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 1);
+        const QByteArray said = p.readAllStandardError();
+        QVERIFY2(said.contains("The settings could not be saved"), said.constData());
     }
 
     // The program's memory holds the SMTP password: no core dump is written of it, and no other
