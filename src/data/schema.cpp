@@ -100,7 +100,10 @@ std::vector<TableDef> makeTables() {
          "LOGID",
          true,
          {"CREATE UNIQUE INDEX %1.doselog_occurrence ON doselog (APPTID, EVENTTIME)",
-          "CREATE INDEX %1.doselog_patient ON doselog (PATIENTREF, EVENTTIME)"}},
+          "CREATE INDEX %1.doselog_patient ON doselog (PATIENTREF, EVENTTIME)"},
+         // The History page counts a long log by medicine from the index alone.
+         {{2, "CREATE INDEX IF NOT EXISTS %1.doselog_summary ON doselog (PATIENTREF, APPTTYPE, ITEMNAME, "
+              "EVENTTIME, STATE)"}}},
         {"drplanner",
          {{"PLANNERKEY", FT::Text},
           {"STARTTIME", FT::DateTime},
@@ -168,6 +171,16 @@ std::vector<Migration> programMigrations() {
                 out.push_back({t.name, f.since, statements});
             else
                 step->statements << statements;
+        }
+    for (const TableDef& t : allTables())
+        for (const auto& [version, statement] : t.later) {
+            auto step = std::find_if(out.begin(), out.end(), [&](const Migration& m) {
+                return m.table == t.name && m.version == version;
+            });
+            if (step == out.end())
+                out.push_back({t.name, version, {statement}});
+            else
+                step->statements << statement;
         }
     std::sort(out.begin(), out.end(),
               [](const Migration& a, const Migration& b) { return a.version < b.version; });

@@ -26,6 +26,8 @@ struct TableDef {
     QString key; // the AutoInc field; empty where the table has none
     bool fullSync = false;
     QStringList indexes = {}; // made with the table: CREATE ... INDEX statements, %1 the schema
+    // Statements a later version of the file runs at its upgrade (an index added, say), by version.
+    std::vector<std::pair<int, QString>> later = {};
 
     QString fileName() const { return name + QStringLiteral(".DAT"); }
     int fieldIndex(const QString& field) const; // case-insensitive; -1 when unknown

@@ -258,6 +258,58 @@ QList<DoseLogRow> DoseLog::history(int patientRef, double from, double to) const
                   {patientRef, from, to}, QStringLiteral("ORDER BY EVENTTIME DESC, LOGID DESC"));
 }
 
+namespace {
+const QString kPeriodOf = QStringLiteral("PATIENTREF = ? AND EVENTTIME >= ? AND EVENTTIME < ?");
+}
+
+int DoseLog::historyCount(int patientRef, double from, double to) const {
+    QSqlQuery& q = m_db.run(QStringLiteral("SELECT count(*) FROM doselog WHERE ") + kPeriodOf, {patientRef, from, to});
+    const int n = q.next() ? q.value(0).toInt() : 0;
+    q.finish();
+    return n;
+}
+
+QList<DoseLogRow> DoseLog::historySlice(int patientRef, double from, double to, Order order, bool descending,
+                                        int offset, int limit) const {
+    static const char* columns[] = {"EVENTTIME", "ITEMNAME", "STATE", "ACTEDAT", "NOTE"};
+    const QString direction = descending ? QStringLiteral("DESC") : QStringLiteral("ASC");
+    // The time and the row's key after the chosen column, so that the order is always the same.
+    const QString orderBy = QStringLiteral("ORDER BY %1 %2, EVENTTIME %2, LOGID %2 LIMIT ? OFFSET ?")
+                                .arg(QLatin1String(columns[static_cast<int>(order)]), direction);
+    QList<DoseLogRow> out;
+    QSqlQuery& q = m_db.run(QStringLiteral("SELECT %1 FROM doselog WHERE %2 %3").arg(kColumns, kPeriodOf, orderBy),
+                            {patientRef, from, to, limit, offset});
+    while (q.next())
+        out << rowFrom(q);
+    q.finish();
+    return out;
+}
+
+QList<DoseLog::DoseCount> DoseLog::dosesByMedicine(int patientRef, double from, double to) const {
+    QList<DoseCount> out;
+    QSqlQuery& q = m_db.run(QStringLiteral("SELECT substr(ITEMNAME, 1, %1), count(*), sum(STATE = 'T') "
+                                           "FROM doselog WHERE APPTTYPE = 'M' AND %2 GROUP BY ITEMNAME ORDER BY ITEMNAME")
+                                .arg(kMostItemName)
+                                .arg(kPeriodOf),
+                            {patientRef, from, to});
+    while (q.next())
+        out << DoseCount{q.value(0).toString(), q.value(1).toInt(), q.value(2).toInt()};
+    q.finish();
+    return out;
+}
+
+QList<std::pair<double, DoseLog::DoseCount>> DoseLog::dosesByDay(int patientRef, double from, double to) const {
+    QList<std::pair<double, DoseCount>> out;
+    QSqlQuery& q = m_db.run(QStringLiteral("SELECT CAST(EVENTTIME AS INTEGER) AS day, count(*), sum(STATE = 'T') "
+                                           "FROM doselog WHERE APPTTYPE = 'M' AND %1 GROUP BY day ORDER BY day")
+                                .arg(kPeriodOf),
+                            {patientRef, from, to});
+    while (q.next())
+        out.append({q.value(0).toDouble(), DoseCount{QString(), q.value(1).toInt(), q.value(2).toInt()}});
+    q.finish();
+    return out;
+}
+
 int DoseLog::rowsOf(int patientRef) const {
     QSqlQuery& q = m_db.run(QStringLiteral("SELECT count(*) FROM doselog WHERE PATIENTREF = ?"), {patientRef});
     const int n = q.next() ? q.value(0).toInt() : 0;

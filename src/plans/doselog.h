@@ -90,6 +90,21 @@ public:
     QSet<std::pair<int, double>> loggedFrom(double from) const;
     // A profile's rows with EVENTTIME at or after `from` (and before `to`), newest first.
     QList<DoseLogRow> history(int patientRef, double from, double to) const;
+    // The same rows a slice at a time, in the order asked for, so that a long log is never read
+    // whole: how many there are, and `limit` of them from `offset` on.
+    enum class Order { Time, Item, Answer, Answered, Note };
+    int historyCount(int patientRef, double from, double to) const;
+    QList<DoseLogRow> historySlice(int patientRef, double from, double to, Order order, bool descending,
+                                   int offset, int limit) const;
+    // Per medicine of the period: its doses that came due and those taken, by name.
+    struct DoseCount {
+        QString item;
+        int due = 0;
+        int taken = 0;
+    };
+    QList<DoseCount> dosesByMedicine(int patientRef, double from, double to) const;
+    // Per day of the period that has doses (the day as its date-time value at midnight).
+    QList<std::pair<double, DoseCount>> dosesByDay(int patientRef, double from, double to) const;
     // How many rows a profile has.
     int rowsOf(int patientRef) const;
 

@@ -7,6 +7,7 @@
 #include "core/shared.h"
 #include "platform/qt/savefile.h"
 #include "plans/history.h"
+#include "records/historygrid.h"
 #include "ui/dialogs.h"
 #include "ui/messages.h"
 #include "widgets/datagrid.h"
@@ -32,20 +33,8 @@ QColor colourOf(std::uint32_t c) {
     return QColor(redOf(c), greenOf(c), blueOf(c));
 }
 
-DaySquares::Kind kindOf(const plans::DaySummary& d) {
-    if (d.due == 0) return DaySquares::Kind::NoDoses;
-    if (d.taken == d.due) return DaySquares::Kind::AllTaken;
-    return d.taken == 0 ? DaySquares::Kind::NoneTaken : DaySquares::Kind::SomeTaken;
-}
-
 QString shortTime(double v) {
     return QLocale::c().toString(dt::toQDateTime(v).time(), QStringLiteral("hh:mm AP"));
-}
-
-QString dayTooltip(const plans::DaySummary& d) {
-    const QString date = QLocale::c().toString(d.day, QStringLiteral("ddd M/d/yyyy"));
-    if (d.lines.isEmpty()) return date + QStringLiteral(": no doses");
-    return date + QLatin1Char('\n') + d.lines.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -112,13 +101,12 @@ HistoryPage::HistoryPage(PageHost& host, QWidget* parent) : QWidget(parent), m_h
                                           {QStringLiteral("btnHistorySkipped"), QStringLiteral("Skipped")},
                                           {QStringLiteral("btnHistoryNote"), QStringLiteral("Note...")},
                                           {QStringLiteral("btnExportHistory"), QStringLiteral("Export...")}}});
-    m_list.grid->setColumns({{QStringLiteral("Date"), QString(), 80},
-                             {QStringLiteral("Time"), QString(), 80},
-                             {QStringLiteral("Medicine / Doctor"), QString(), 130},
-                             {QStringLiteral("Answer"), QString(), 90},
-                             {QStringLiteral("Answered"), QString(), 130},
-                             {QStringLiteral("Note"), QString(), 80}});
-    m_list.grid->sortBy(0, Qt::DescendingOrder);
+    // The list reads the log a screenful at a time, in place of the grid that holds every row.
+    m_grid = new HistoryGrid(m_list.grid->parentWidget());
+    m_grid->setObjectName(m_list.grid->objectName());
+    delete m_list.grid->parentWidget()->layout()->replaceWidget(m_list.grid, m_grid);
+    delete m_list.grid;
+    m_list.grid = nullptr;
     // The period is chosen at the top of the buttons.
     auto* buttonsLayout = qobject_cast<QVBoxLayout*>(m_list.buttons.first()->parentWidget()->layout());
     cbHistoryPeriod = new QComboBox(this);
@@ -169,10 +157,11 @@ HistoryPage::HistoryPage(PageHost& host, QWidget* parent) : QWidget(parent), m_h
     connect(m_list.buttons[1], &QPushButton::clicked, this, &HistoryPage::btnHistorySkippedClick);
     connect(m_list.buttons[2], &QPushButton::clicked, this, &HistoryPage::btnHistoryNoteClick);
     connect(m_list.buttons[3], &QPushButton::clicked, this, &HistoryPage::btnExportHistoryClick);
-    connect(m_list.grid, &QTableWidget::itemSelectionChanged, this, &HistoryPage::updateButtons);
-    connect(m_list.grid, &DataGrid::dblClickCell, this, [this](int row, int) {
+    connect(m_grid, &HistoryGrid::selectionMoved, this, &HistoryPage::updateButtons);
+    connect(m_grid, &HistoryGrid::dblClickCell, this, [this](int row, int) {
         if (row != 0 && m_list.buttons[2]->isEnabled()) btnHistoryNoteClick();
     });
+    DoseDays->tooltipProvider = [this](const DaySquares::Day& d) { return dayTooltip(d.date); };
     applyColorScheme(Pastel);
     updateButtons();
 }
@@ -192,74 +181,102 @@ void HistoryPage::showEvent(QShowEvent* e) {
 }
 
 void HistoryPage::reload() {
-    m_rows.clear();
     const int days = periodDays();
     const double now = m_host.ctx.clock->nowValue();
-    const double from = days ? dt::dayOf(now) - (days - 1) : 0;
+    m_from = days ? dt::dayOf(now) - (days - 1) : 0;
+    const bool open = m_patientRef >= 0 && m_host.ctx.db.isOpen();
+    m_grid->historyModel()->setQuery(open ? &m_host.ctx.db : nullptr, m_patientRef, m_from, dt::kLastUsable);
+    if (m_grid->shownRows() > 0) m_grid->selectShownRow(1);
     try {
-        if (m_patientRef >= 0 && m_host.ctx.db.isOpen())
-            m_rows = plans::DoseLog(m_host.ctx.db).history(m_patientRef, from, dt::kLastUsable);
+        showSummaries();
     } catch (const std::exception& e) {
         Messages::error(m_host.window, errorText(e));
     }
-    QList<QStringList> cells;
-    QList<QVariantList> keys;
-    for (const plans::DoseLogRow& r : m_rows) {
-        cells << QStringList{dt::formatDate(r.EVENTTIME),
-                             shortTime(r.EVENTTIME),
-                             r.ITEMNAME,
-                             plans::answerText(r),
-                             r.ACTEDAT > 0 ? dt::formatDate(r.ACTEDAT) + QLatin1Char(' ') + shortTime(r.ACTEDAT)
-                                           : QString(),
-                             r.NOTE};
-        keys << QVariantList{r.EVENTTIME, dt::timeOf(r.EVENTTIME), QVariant(), QVariant(),
-                             r.ACTEDAT > 0 ? QVariant(r.ACTEDAT) : QVariant(), QVariant()};
-    }
-    m_list.grid->loadRows(cells, keys);
-    if (!m_rows.isEmpty()) m_list.grid->selectShownRow(1);
-    showSummaries();
     updateButtons();
 }
 
+// The summaries are counted by the tables, not from rows read here: a long log costs no memory.
 void HistoryPage::showSummaries() {
     const int days = periodDays();
+    const bool open = m_patientRef >= 0 && m_host.ctx.db.isOpen();
+    const plans::DoseLog log(m_host.ctx.db);
     QStringList lines;
-    for (const plans::Adherence& a : plans::adherence(m_rows))
-        lines << plans::adherenceLine(a, days);
+    if (open)
+        for (const auto& c : log.dosesByMedicine(m_patientRef, m_from, dt::kLastUsable))
+            lines << plans::adherenceLine({c.item, c.taken, c.due}, days);
     lblAdherence->setText(lines.isEmpty() ? QStringLiteral("No doses in this period.") : lines.join(QLatin1Char('\n')));
     // A square a day of the period; the whole history shows its last year at most.
     const QDate today = m_host.ctx.clock->now().date();
     QDate first = today.addDays(-(days ? days : 365) + 1);
-    if (!days && !m_rows.isEmpty())
-        first = std::max(first, dt::toQDateTime(m_rows.last().EVENTTIME).date());
+    if (!days && m_grid->shownRows() > 0) {
+        const auto oldest = log.historySlice(m_patientRef, 0, dt::kLastUsable, plans::DoseLog::Order::Time, false, 0, 1);
+        if (!oldest.isEmpty()) first = std::max(first, dt::toQDateTime(oldest.first().EVENTTIME).date());
+    }
+    QHash<qint64, plans::DoseLog::DoseCount> counts;
+    if (open)
+        for (const auto& [day, c] : log.dosesByDay(m_patientRef, dt::fromQDateTime(first.startOfDay()),
+                                                   dt::fromQDateTime(today.addDays(1).startOfDay())))
+            counts.insert(static_cast<qint64>(day), c);
     QList<DaySquares::Day> squares;
-    for (const plans::DaySummary& d : plans::daySummaries(m_rows, first, today))
-        squares.append({d.day, kindOf(d), dayTooltip(d)});
+    for (QDate d = first; d <= today; d = d.addDays(1)) {
+        const auto c = counts.value(static_cast<qint64>(dt::fromQDateTime(d.startOfDay())));
+        const DaySquares::Kind kind = c.due == 0          ? DaySquares::Kind::NoDoses
+                                      : c.taken == c.due ? DaySquares::Kind::AllTaken
+                                      : c.taken == 0     ? DaySquares::Kind::NoneTaken
+                                                         : DaySquares::Kind::SomeTaken;
+        squares.append({d, kind, QString()});
+    }
     DoseDays->setDays(squares);
     // The box keeps room for its lines and squares, up to a third of the page.
     const int needed = m_detailsBox->widget()->sizeHint().height() + 4;
     m_detailsBox->setMinimumHeight(std::clamp(needed, kMinDetailsBox, std::max(kMinDetailsBox, height() / 3)));
 }
 
+// "Fri 12/26/2025" and a line for each of the day's doses, read when someone points at the day.
+QString HistoryPage::dayTooltip(const QDate& day) const {
+    const QString date = QLocale::c().toString(day, QStringLiteral("ddd M/d/yyyy"));
+    QList<plans::DoseLogRow> doses;
+    if (m_patientRef >= 0 && m_host.ctx.db.isOpen())
+        for (const plans::DoseLogRow& r : plans::DoseLog(m_host.ctx.db)
+                                              .history(m_patientRef, dt::fromQDateTime(day.startOfDay()),
+                                                       dt::fromQDateTime(day.addDays(1).startOfDay())))
+            if (r.APPTTYPE == QLatin1String("M")) doses.prepend(r);
+    if (doses.isEmpty()) return date + QStringLiteral(": no doses");
+    QStringList lines{date};
+    for (const plans::DoseLogRow& r : doses)
+        lines << QStringLiteral("%1 %2: %3").arg(shortTime(r.EVENTTIME), r.ITEMNAME, plans::answerText(r));
+    return lines.join(QLatin1Char('\n'));
+}
+
+std::optional<plans::DoseLogRow> HistoryPage::rowAt(int shownRow) const {
+    return m_grid->historyModel()->rowAt(shownRow - 1);
+}
+
 std::optional<plans::DoseLogRow> HistoryPage::selectedRow() const {
-    const int dataRow = m_list.grid->dataRowOf(m_list.grid->selectedRow());
-    if (dataRow < 1 || dataRow > m_rows.size()) return std::nullopt;
-    return m_rows[dataRow - 1];
+    return rowAt(m_grid->selectedRow());
 }
 
 void HistoryPage::updateButtons() {
     const bool any = selectedRow().has_value();
     for (int i = 0; i < 3; ++i)
         m_list.buttons[i]->setEnabled(any);
-    m_list.buttons[3]->setEnabled(!m_rows.isEmpty());
+    m_list.buttons[3]->setEnabled(m_grid->shownRows() > 0);
 }
 
+// The answered row stays selected: where it was, or (its place moved with its answer) found in
+// the rows near the top.
 void HistoryPage::reloadKeepingSelection(int logId) {
+    const int was = m_grid->selectedRow();
     reload();
-    for (int shown = 1; shown <= m_list.grid->shownRows(); ++shown) {
-        const int dataRow = m_list.grid->dataRowOf(shown);
-        if (dataRow >= 1 && m_rows[dataRow - 1].LOGID == logId) m_list.grid->selectShownRow(shown);
+    if (const auto r = rowAt(was); r && r->LOGID == logId) {
+        m_grid->selectShownRow(was);
+        return;
     }
+    for (int shown = 1; shown <= std::min(m_grid->shownRows(), 1000); ++shown)
+        if (const auto r = rowAt(shown); r && r->LOGID == logId) {
+            m_grid->selectShownRow(shown);
+            return;
+        }
 }
 
 void HistoryPage::cbHistoryPeriodChange() {
@@ -312,10 +329,12 @@ void HistoryPage::btnExportHistoryClick() {
     const QString file = saveFileName(m_host.window, suggested, QStringLiteral("CSV files|*.csv|All files|*.*"));
     if (file.isEmpty()) return;
     try {
-        platform::saveFileAtomically(file, plans::historyCsv(m_rows), platform::kOwnerOnly,
+        QList<plans::DoseLogRow> rows;
+        m_grid->historyModel()->forEachRow([&](const plans::DoseLogRow& r) { rows << r; });
+        platform::saveFileAtomically(file, plans::historyCsv(rows), platform::kOwnerOnly,
                                      QStringLiteral("the history"));
         Messages::info(m_host.window, QStringLiteral("%1 rows were written to %2.")
-                                          .arg(m_rows.size())
+                                          .arg(rows.size())
                                           .arg(QDir::toNativeSeparators(file)));
     } catch (const std::exception& e) {
         Messages::error(m_host.window, errorText(e));

@@ -19,6 +19,7 @@ class QScrollArea;
 namespace vantrel {
 
 class DaySquares;
+class HistoryGrid;
 
 // The small dialog of a history row: the time a dose was taken, or the row's note.
 class TfrmHistoryEntry : public QDialog {
@@ -49,10 +50,10 @@ public:
     void reload();
     void applyColorScheme(int scheme);
     int periodDays() const;
-    DataGrid* grid() const { return m_list.grid; }
+    HistoryGrid* grid() const { return m_grid; }
     DaySquares* days() const { return DoseDays; }
-    // The rows shown, in the order they were read (newest first).
-    const QList<plans::DoseLogRow>& rows() const { return m_rows; }
+    // The row of the log at a shown row of the list (1-based).
+    std::optional<plans::DoseLogRow> rowAt(int shownRow) const;
 
 public slots:
     void cbHistoryPeriodChange();
@@ -69,16 +70,18 @@ private:
     void showSummaries();
     void updateButtons();
     void reloadKeepingSelection(int logId);
+    QString dayTooltip(const QDate& day) const;
 
     PageHost& m_host;
     int m_patientRef = -1;
     ListSection m_list;
+    HistoryGrid* m_grid;
     QComboBox* cbHistoryPeriod;
     QLabel* lblAdherence;
     DaySquares* DoseDays;
     QList<DaySquares*> m_legend;
     QScrollArea* m_detailsBox;
-    QList<plans::DoseLogRow> m_rows;
+    double m_from = 0; // the period shown: from then until the end of time
 };
 
 } // namespace vantrel

@@ -85,12 +85,18 @@ void DaySquares::paintEvent(QPaintEvent*) {
     }
 }
 
+QString DaySquares::tooltipAt(int index) const {
+    if (index < 0 || index >= m_days.size()) return {};
+    const Day& d = m_days[index];
+    return d.tooltip.isEmpty() && tooltipProvider ? tooltipProvider(d) : d.tooltip;
+}
+
 bool DaySquares::event(QEvent* e) {
     if (e->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(e);
         const int i = dayAt(help->pos());
         if (i >= 0)
-            QToolTip::showText(help->globalPos(), m_days[i].tooltip, this, squareOf(i));
+            QToolTip::showText(help->globalPos(), tooltipAt(i), this, squareOf(i));
         else
             QToolTip::hideText();
         return true;

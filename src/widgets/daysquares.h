@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 namespace vantrel {
 
@@ -23,6 +24,10 @@ public:
 
     void setDays(const QList<Day>& days);
     const QList<Day>& days() const { return m_days; }
+    // A day's tooltip: its own text, or, where it has none, what the provider says when asked
+    // (so that a year of days need not have its doses read before anyone points at one).
+    std::function<QString(const Day&)> tooltipProvider;
+    QString tooltipAt(int index) const;
     // The colours of the kinds, from the colour scheme of the page.
     void setColours(const QColor& all, const QColor& some, const QColor& none, const QColor& empty);
     QColor colourOf(Kind kind) const;

@@ -3,6 +3,7 @@
 #include "core/datetime.h"
 #include "plans/doselog.h"
 #include "plans/history.h"
+#include "records/historygrid.h"
 #include "records/historypage.h"
 #include "support/guifixture.h"
 #include "support/plans.h"
@@ -73,7 +74,7 @@ struct HistoryFixture : MainWindowFixture {
         return o;
     }
     HistoryPage* page() const { return window->historyPage(); }
-    DataGrid* grid() const { return page()->grid(); }
+    HistoryGrid* grid() const { return page()->grid(); }
     // Selects the shown row whose date and medicine or doctor are these.
     void select(double eventTime, const QString& item) {
         for (int r = 1; r <= grid()->shownRows(); ++r)
@@ -118,8 +119,8 @@ private slots:
         QCOMPARE(days[29].kind, DaySquares::Kind::NoDoses); // today's dose is still to come
         QCOMPARE(days[28].kind, DaySquares::Kind::AllTaken);
         QCOMPARE(days[19].kind, DaySquares::Kind::NoneTaken); // ten days ago, skipped
-        QCOMPARE(days[19].tooltip, QStringLiteral("Fri 12/26/2025\n08:00 AM Amoxicillin: Skipped"));
-        QVERIFY(days[19].tooltip.startsWith(QLocale::c().toString(QDate(2025, 12, 26), "ddd")));
+        QCOMPARE(f.page()->days()->tooltipAt(19), QStringLiteral("Fri 12/26/2025\n08:00 AM Amoxicillin: Skipped"));
+        QCOMPARE(f.page()->days()->tooltipAt(0), QStringLiteral("Sun 12/7/2025: no doses"));
 
         f.find<QComboBox>("cbHistoryPeriod")->setCurrentIndex(0); // 7 days
         QCOMPARE(f.grid()->shownRows(), 7); // six doses and the visit
@@ -204,7 +205,7 @@ private slots:
             const QJsonArray r = rows[i].toArray();
             QCOMPARE(r.size(), 6);
             QVERIFY2(iso.match(r[0].toString()).hasMatch(), qPrintable(r[0].toString()));
-            QCOMPARE(QDateTime::fromString(r[0].toString(), Qt::ISODate), dt::toQDateTime(f.page()->rows()[i - 1].EVENTTIME));
+            QCOMPARE(QDateTime::fromString(r[0].toString(), Qt::ISODate), dt::toQDateTime(f.page()->rowAt(i)->EVENTTIME));
         }
         QCOMPARE(rows[1].toArray()[1].toString(), QStringLiteral("Greg House"));
         QCOMPARE(rows[1].toArray()[2].toString(), QStringLiteral("Appointment"));
@@ -220,12 +221,44 @@ private slots:
         QVERIFY2(Messages::shown()[0].startsWith("Cannot write the history"), qPrintable(Messages::shown()[0]));
     }
 
+    // Twenty thousand rows over all time: the list knows their number, reads them a screenful at a
+    // time as it scrolls to the oldest, and never holds more than a few screenfuls; the summary
+    // counts them all. Sorted by medicine, the first is the one first in the alphabet.
+    void aLongLogIsReadAScreenfulAtATime() {
+        HistoryFixture f;
+        f.seed([](data::Database& db) {
+            db.transaction([&] {
+                for (int i = 0; i < 20000; ++i)
+                    db.run(QStringLiteral("INSERT INTO doselog (PATIENTREF, APPTID, APPTTYPE, ITEMNAME, EVENTTIME, "
+                                          "RAISEDAT, STATE) VALUES (1, 9000 + ?, 'M', ?, ?, ?, 'T')"),
+                           {i % 7, i % 2 ? QStringLiteral("Zinc") : QStringLiteral("Aspirin"), daysAgo(40, 8) - i * 0.25,
+                            daysAgo(40, 8) - i * 0.25})
+                        .finish();
+            });
+        });
+        f.find<QComboBox>("cbHistoryPeriod")->setCurrentIndex(3); // all
+        HistoryModel* model = f.grid()->historyModel();
+        QCOMPARE(f.grid()->shownRows(), 20029);
+        QVERIFY(model->rowsHeld() <= HistoryModel::kSlice * 2);
+        f.grid()->selectShownRow(20029);
+        QCOMPARE(f.page()->rowAt(20029)->EVENTTIME, daysAgo(40, 8) - 19999 * 0.25);
+        for (int row = 1; row <= 20029; row += 997)
+            QVERIFY(!f.grid()->cell(row, 2).isEmpty());
+        QVERIFY2(model->rowsHeld() <= HistoryModel::kSlice * HistoryModel::kSlicesKept,
+                 qPrintable(QString::number(model->rowsHeld())));
+        QVERIFY(f.find<QLabel>("lblAdherence")->text().contains(QStringLiteral("Zinc: 10000 of 10000 doses taken")));
+        f.grid()->clickHeader(HistoryModel::ColItem);
+        QCOMPARE(f.grid()->cell(1, 2), QStringLiteral("Amoxicillin"));
+        f.grid()->clickHeader(HistoryModel::ColItem);
+        QCOMPARE(f.grid()->cell(1, 2), QStringLiteral("Zinc"));
+    }
+
     // Another profile shows its own rows; one without any says so and offers nothing to answer.
     void eachProfileSeesItsOwnRows() {
         HistoryFixture f;
         f.find<QComboBox>("cbPatient")->setCurrentIndex(1);
         f.window->cbPatientChange();
-        QCOMPARE(f.page()->rows().size(), 1);
+        QCOMPARE(f.grid()->shownRows(), 1);
         QCOMPARE(f.grid()->cell(1, 2), QStringLiteral("Ibuprofen"));
         f.ctx.db.run(QStringLiteral("DELETE FROM doselog WHERE PATIENTREF = 2"));
         f.page()->reload();

@@ -1,0 +1,210 @@
+#include "records/historygrid.h"
+
+#include "core/datetime.h"
+#include "core/shared.h"
+#include "data/database.h"
+#include "plans/history.h"
+
+#include <QHeaderView>
+#include <QLocale>
+
+namespace vantrel {
+
+namespace {
+
+const HistoryGrid::Column kColumns[] = {{QStringLiteral("Date"), 80},     {QStringLiteral("Time"), 80},
+                                        {QStringLiteral("Medicine / Doctor"), 150},
+                                        {QStringLiteral("Answer"), 100},  {QStringLiteral("Answered"), 140},
+                                        {QStringLiteral("Note"), 120}};
+
+QString shortTime(double v) {
+    return QLocale::c().toString(dt::toQDateTime(v).time(), QStringLiteral("hh:mm AP"));
+}
+
+plans::DoseLog::Order orderOf(int column) {
+    using O = plans::DoseLog::Order;
+    switch (column) {
+    case HistoryModel::ColItem:
+        return O::Item;
+    case HistoryModel::ColAnswer:
+        return O::Answer;
+    case HistoryModel::ColAnswered:
+        return O::Answered;
+    case HistoryModel::ColNote:
+        return O::Note;
+    default:
+        return O::Time;
+    }
+}
+
+} // namespace
+
+void HistoryModel::setQuery(data::Database* db, int patientRef, double from, double to) {
+    m_db = db;
+    m_patientRef = patientRef;
+    m_from = from;
+    m_to = to;
+    refresh();
+}
+
+void HistoryModel::setOrder(int column, Qt::SortOrder order) {
+    m_order = orderOf(column);
+    m_descending = order == Qt::DescendingOrder;
+    refresh();
+}
+
+void HistoryModel::refresh() {
+    beginResetModel();
+    m_slices.clear();
+    m_recent.clear();
+    m_count = 0;
+    if (m_db && m_db->isOpen() && m_patientRef >= 0)
+        m_count = plans::DoseLog(*m_db).historyCount(m_patientRef, m_from, m_to);
+    endResetModel();
+}
+
+int HistoryModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_count;
+}
+
+int HistoryModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColCount;
+}
+
+std::optional<plans::DoseLogRow> HistoryModel::rowAt(int row) const {
+    if (row < 0 || row >= m_count || !m_db || !m_db->isOpen()) return std::nullopt;
+    const int slice = row / kSlice;
+    auto it = m_slices.find(slice);
+    if (it == m_slices.end()) {
+        QList<plans::DoseLogRow> rows;
+        try {
+            rows = plans::DoseLog(*m_db).historySlice(m_patientRef, m_from, m_to, m_order, m_descending,
+                                                      slice * kSlice, kSlice);
+        } catch (const std::exception&) {
+            return std::nullopt; // a locked table: the row is read at the next paint
+        }
+        // Only the slices last looked at stay: the memory does not grow with the log.
+        if (m_recent.size() >= kSlicesKept) m_slices.remove(m_recent.takeFirst());
+        it = m_slices.insert(slice, rows);
+    }
+    m_recent.removeAll(slice);
+    m_recent << slice;
+    const int at = row % kSlice;
+    if (at >= it->size()) return std::nullopt;
+    return it->at(at);
+}
+
+QString HistoryModel::cellText(int row, int column) const {
+    const auto r = rowAt(row);
+    if (!r) return {};
+    switch (column) {
+    case ColDate:
+        return dt::formatDate(r->EVENTTIME);
+    case ColTime:
+        return shortTime(r->EVENTTIME);
+    case ColItem:
+        return displayText(r->ITEMNAME, kShortDisplay);
+    case ColAnswer:
+        return plans::answerText(*r);
+    case ColAnswered:
+        return r->ACTEDAT > 0 ? dt::formatDate(r->ACTEDAT) + QLatin1Char(' ') + shortTime(r->ACTEDAT) : QString();
+    case ColNote:
+        return displayText(r->NOTE, kShortDisplay);
+    default:
+        return {};
+    }
+}
+
+QVariant HistoryModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    if (role == Qt::DisplayRole) return cellText(index.row(), index.column());
+    // A cut text shows whole in its tooltip.
+    if (role == Qt::ToolTipRole && (index.column() == ColItem || index.column() == ColNote)) {
+        const auto r = rowAt(index.row());
+        if (!r) return {};
+        const QString& text = index.column() == ColItem ? r->ITEMNAME : r->NOTE;
+        return text.size() > 30 ? displayText(text, kLongDisplay) : QVariant();
+    }
+    return {};
+}
+
+QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) return {};
+    if (orientation == Qt::Horizontal && section >= 0 && section < ColCount) return kColumns[section].caption;
+    return QString();
+}
+
+int HistoryModel::rowsHeld() const {
+    int n = 0;
+    for (const auto& slice : m_slices)
+        n += static_cast<int>(slice.size());
+    return n;
+}
+
+void HistoryModel::forEachRow(const std::function<void(const plans::DoseLogRow&)>& each) const {
+    if (!m_db || !m_db->isOpen() || m_patientRef < 0) return;
+    const plans::DoseLog log(*m_db);
+    for (int offset = 0;; offset += kSlice) {
+        const auto rows = log.historySlice(m_patientRef, m_from, m_to, m_order, m_descending, offset, kSlice);
+        for (const plans::DoseLogRow& r : rows)
+            each(r);
+        if (rows.size() < kSlice) break;
+    }
+}
+
+HistoryGrid::HistoryGrid(QWidget* parent) : QTableView(parent), m_model(new HistoryModel(this)) {
+    setModel(m_model);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideRight);
+    // Every row has the same height, so the view never measures rows it does not show.
+    verticalHeader()->setDefaultSectionSize(20);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setFixedWidth(12);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setSortIndicatorShown(true);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setStretchLastSection(true);
+    horizontalHeader()->setSortIndicator(HistoryModel::ColDate, Qt::DescendingOrder);
+    for (int c = 0; c < HistoryModel::ColCount; ++c)
+        setColumnWidth(c, kColumns[c].width);
+    disconnect(horizontalHeader(), &QHeaderView::sectionClicked, nullptr, nullptr);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &HistoryGrid::clickHeader);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &HistoryGrid::selectionMoved);
+    connect(this, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& i) { emit dblClickCell(i.row() + 1, i.column() + 1); });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &HistoryGrid::selectionMoved);
+}
+
+QList<HistoryGrid::Column> HistoryGrid::columns() const {
+    return {std::begin(kColumns), std::end(kColumns)};
+}
+
+int HistoryGrid::selectedRow() const {
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? 0 : rows.first().row() + 1;
+}
+
+void HistoryGrid::selectShownRow(int shownRow) {
+    if (shownRow < 1 || shownRow > shownRows()) return;
+    selectRow(shownRow - 1);
+    scrollTo(m_model->index(shownRow - 1, 0));
+}
+
+void HistoryGrid::clickHeader(int column) {
+    const QHeaderView* h = horizontalHeader();
+    // The same column again turns the order round; another starts as its natural order (the
+    // newest first for times, A to Z for texts).
+    const bool times = column == HistoryModel::ColDate || column == HistoryModel::ColTime ||
+                       column == HistoryModel::ColAnswered;
+    Qt::SortOrder order = times ? Qt::DescendingOrder : Qt::AscendingOrder;
+    if (h->sortIndicatorSection() == column)
+        order = h->sortIndicatorOrder() == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    horizontalHeader()->setSortIndicator(column, order);
+    m_model->setOrder(column, order);
+}
+
+} // namespace vantrel
