@@ -161,7 +161,7 @@ void CalendarTransfer::exportCalendar(PageHost& host) {
         int leftOut = 0;
         const QByteArray ics = plans::exportCalendar(all, QString::fromUtf8(QTimeZone::systemTimeZoneId()), &leftOut);
         platform::saveFileAtomically(file, ics, platform::kOwnerOnly, QStringLiteral("the calendar"));
-        Messages::info(host.window, exportedText(static_cast<int>(all.size()) - leftOut, leftOut, file));
+        Messages::infoCentred(host.window, exportedText(static_cast<int>(all.size()) - leftOut, leftOut, file));
     } catch (const std::exception& e) {
         Messages::error(host.window, errorText(e));
     }
@@ -226,7 +226,7 @@ void CalendarTransfer::saveMedicineListAsPdf(PageHost& host) {
     if (file.isEmpty()) return;
     try {
         saveMedicineListPdf(plans::medicineList(host.ctx.db, host.ctx.CurrentPatientRef, host.ctx.clock->nowValue()), file);
-        Messages::info(host.window, QStringLiteral("The medicine list was written to %1.").arg(shown(file)));
+        Messages::infoCentred(host.window, QStringLiteral("The medicine list was written to %1.").arg(shown(file)));
     } catch (const std::exception& e) {
         Messages::error(host.window, errorText(e));
     }

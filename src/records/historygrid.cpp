@@ -179,6 +179,29 @@ HistoryGrid::HistoryGrid(QWidget* parent) : QTableView(parent), m_model(new Hist
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &HistoryGrid::selectionMoved);
 }
 
+void HistoryGrid::resizeEvent(QResizeEvent* e) {
+    QTableView::resizeEvent(e);
+    fitColumns();
+}
+
+void HistoryGrid::fitColumns() {
+    const QFontMetrics m = fontMetrics();
+    const int pad = 12;
+    const int date = m.horizontalAdvance(QStringLiteral("12/31/2026")) + pad;
+    const int time = m.horizontalAdvance(QStringLiteral("08:00 PM")) + pad;
+    const int answer = std::max(m.horizontalAdvance(QStringLiteral("Not confirmed")),
+                                m.horizontalAdvance(kColumns[HistoryModel::ColAnswer].caption)) + pad;
+    const int answered = m.horizontalAdvance(QStringLiteral("12/31/2026 08:00 PM")) + pad;
+    const int rest = viewport()->width() - date - time - answer - answered;
+    setColumnWidth(HistoryModel::ColDate, date);
+    setColumnWidth(HistoryModel::ColTime, time);
+    setColumnWidth(HistoryModel::ColAnswer, answer);
+    setColumnWidth(HistoryModel::ColAnswered, answered);
+    const int item = std::max(m.horizontalAdvance(kColumns[HistoryModel::ColItem].caption) + pad, rest * 3 / 5);
+    setColumnWidth(HistoryModel::ColItem, item);
+    setColumnWidth(HistoryModel::ColNote, std::max(60, rest - item));
+}
+
 QList<HistoryGrid::Column> HistoryGrid::columns() const {
     return {std::begin(kColumns), std::end(kColumns)};
 }

@@ -82,7 +82,14 @@ signals:
     void selectionMoved();
     void dblClickCell(int row, int column);
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
+    // The dates, times and answers as wide as their longest form; the names and the note share
+    // what is left, so every column is in sight at the window's first size.
+    void fitColumns();
+
     HistoryModel* m_model;
 };
 

@@ -8,12 +8,14 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace vantrel {
@@ -49,9 +51,25 @@ TfrmMedicine::TfrmMedicine(Context& ctx, Mode mode, int selectedMedicine, QWidge
         cbMedicine->hide();
     }
     showRow();
+    fitScreen();
     adjustSize();
     setFixedSize(sizeHint());
     placeDialog(this, mainWindow, Placement::SmallDialog);
+}
+
+// On a short screen (a large scale, a small laptop) the pills stand beside the medicine's
+// information, so the dialog and its buttons stay on the screen.
+void TfrmMedicine::fitScreen() {
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s || sizeHint().height() <= s->availableGeometry().height() - 60) return;
+    auto* layout = qobject_cast<QVBoxLayout*>(this->layout());
+    const int at = layout->indexOf(m_info);
+    layout->removeWidget(m_info);
+    layout->removeWidget(m_pills);
+    auto* row = new QHBoxLayout;
+    row->addWidget(m_info, 1);
+    row->addWidget(m_pills, 0, Qt::AlignTop);
+    layout->insertLayout(at, row);
 }
 
 void TfrmMedicine::buildControls() {
@@ -113,7 +131,7 @@ void TfrmMedicine::buildControls() {
     ig->addWidget(DBMemo1, 6, 0, 1, 2);
     layout->addWidget(m_info);
     // Pills on hand, for this person: left empty, they are not counted.
-    auto* pills = new QGroupBox(QStringLiteral("Pills on Hand"), this);
+    auto* pills = m_pills = new QGroupBox(QStringLiteral("Pills on Hand"), this);
     pills->setObjectName(QStringLiteral("PillsOnHand"));
     auto* pg = new QGridLayout(pills);
     auto small = [pills](const char* name) {

@@ -28,13 +28,14 @@ protected:
 
 private:
     void buildControls();
+    void fitScreen();
     void showRow() override;
     void writeRows();
 
     data::Table& tbmedicine = m_row;
     data::Table tbmedicinelist, tbmlref;
 
-    QGroupBox *m_upper, *m_info;
+    QGroupBox *m_upper, *m_info, *m_pills;
     QRadioButton *rbSelectMedicine, *rbAddMedicine;
     QComboBox* cbMedicine;
     QLineEdit *dbMedName, *DBEdit2, *DBEdit3, *DBEdit1;

@@ -140,6 +140,7 @@ CalendarPage::CalendarPage(PageHost& host, QWidget* parent) : QWidget(parent), m
     m_month->setFont(small);
     hl->addWidget(m_month);
     header->addWidget(m_below, 1);
+    m_header->setFixedHeight(shownHeaderHeight());
     connect(m_month, &QCalendarWidget::clicked, this, &CalendarPage::MonthCalendar1Click);
     m_planner = new PlannerGrid(split);
     connect(m_planner, &PlannerGrid::plannerNext, this, &CalendarPage::DBPlanner1PlannerNext);
@@ -229,10 +230,17 @@ void CalendarPage::rb5daysClick() {
     emit layoutChanged();
 }
 
+// 154 pixels, or more where the month's six weeks need it (a larger text, a scaled screen, whose
+// rounding of the small font can make each week a pixel taller than the month's own hint).
+int CalendarPage::shownHeaderHeight() const {
+    const QMargins m = m_below->layout()->contentsMargins();
+    return std::max(154, 28 + m.top() + m.bottom() + m_month->minimumSizeHint().height() + 8);
+}
+
 void CalendarPage::Button1Click() {
     const bool hide = !m_below->isHidden();
     m_below->setVisible(!hide);
-    m_header->setFixedHeight(hide ? 28 : 154);
+    m_header->setFixedHeight(hide ? 28 : shownHeaderHeight());
     fitHeader();
     m_hide->setText(hide ? QStringLiteral("Show Calendar") : QStringLiteral("Hide Calendar"));
 }

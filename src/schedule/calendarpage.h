@@ -66,6 +66,7 @@ private:
     void reloadPlanner();
     void showItems(const QList<calendar::Item>& items);
     void fitHeader();
+    int shownHeaderHeight() const;
     bool eventFilter(QObject* watched, QEvent* e) override;
     QString toolTipOf(const calendar::Item& item) const;
     QString personName() const;

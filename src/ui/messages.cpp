@@ -2,6 +2,7 @@
 
 #include "core/settings.h"
 #include "session/context.h"
+#include "ui/dialogs.h"
 
 #include <QList>
 #include <QPointer>
@@ -35,7 +36,7 @@ void Messages::clearShown() {
 
 QMessageBox::StandardButton Messages::show(QWidget* parent, QMessageBox::Icon icon, const QString& text,
                                            QMessageBox::StandardButtons buttons,
-                                           QMessageBox::StandardButton defaultButton) {
+                                           QMessageBox::StandardButton defaultButton, bool centred) {
     TestHooks& h = hooks();
     h.shown.append(text);
     // A queued answer is only ever taken in test mode.
@@ -45,7 +46,12 @@ QMessageBox::StandardButton Messages::show(QWidget* parent, QMessageBox::Icon ic
     QMessageBox box(icon, QString::fromLatin1(kAppTitle), text, buttons, parent);
     box.setTextFormat(Qt::PlainText); // names and paths in a message are shown as they are
     box.setDefaultButton(defaultButton);
-    placeAtCorner(&box, parent);
+    if (centred && parent && parent->window()->isVisible()) {
+        box.adjustSize();
+        placeDialog(&box, parent->window(), Placement::Centred);
+    } else {
+        placeAtCorner(&box, parent);
+    }
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -95,6 +101,10 @@ void Messages::error(QWidget* parent, const QString& text) {
 
 void Messages::info(QWidget* parent, const QString& text) {
     show(parent, QMessageBox::Information, text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void Messages::infoCentred(QWidget* parent, const QString& text) {
+    show(parent, QMessageBox::Information, text, QMessageBox::Ok, QMessageBox::Ok, true);
 }
 
 bool Messages::confirm(QWidget* parent, const QString& text) {

@@ -14,6 +14,9 @@ public:
     static void warning(QWidget* parent, const QString& text);
     static void error(QWidget* parent, const QString& text);
     static void info(QWidget* parent, const QString& text);
+    // An information box centred over the window, as the File menu's dialogs are: what a task of
+    // that menu says at its end.
+    static void infoCentred(QWidget* parent, const QString& text);
     // Question icon with "Yes" and "No"; true for "Yes".
     static bool confirm(QWidget* parent, const QString& text);
     // Question icon with "OK" only.
@@ -37,7 +40,7 @@ private:
     static QMessageBox* showWithoutWaiting(QWidget* parent, QMessageBox::Icon icon, const QString& text);
     static QMessageBox::StandardButton show(QWidget* parent, QMessageBox::Icon icon, const QString& text,
                                             QMessageBox::StandardButtons buttons,
-                                            QMessageBox::StandardButton defaultButton);
+                                            QMessageBox::StandardButton defaultButton, bool centred = false);
 };
 
 } // namespace vantrel

@@ -293,6 +293,35 @@ private slots:
         QVERIFY(f.window->openReminders().isEmpty()); // none raised as a window of its own
     }
 
+    // Ten missed doses, one of them still ahead: the list scrolls, every answer button shows its
+    // whole caption beside the scroll bar, and the dose still ahead is due, taken now at first.
+    void tenMissedRowsKeepTheirButtonsWhole() {
+        MainWindowFixture f;
+        f.clock->setValue(at(9, 0));
+        QList<ReminderOccurrence> missed;
+        for (int i = 0; i < 10; ++i) {
+            ReminderOccurrence o;
+            o.APPTID = i + 1;
+            o.APPTTYPE = QStringLiteral("M");
+            o.itemName = QStringLiteral("Amoxicillin");
+            o.eventTime = at(9, 15) - i * dt::kHour;
+            o.due = o.eventTime - 30 * dt::kMinute;
+            missed << o;
+        }
+        auto* w = new TfrmMissedReminders(missed, at(9, 0));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        for (int r = 0; r < 10; ++r)
+            for (const char* name : {"btnTaken%1", "btnSkipped%1"}) {
+                auto* b = w->findChild<QPushButton*>(QString::fromLatin1(name).arg(r));
+                QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->objectName()));
+            }
+        QCOMPARE(w->list()->item(0, TfrmMissedReminders::ColTime)->text(), QStringLiteral("1/5/2026 09:15 AM (due)"));
+        QCOMPARE(w->findChild<QDateTimeEdit*>("dtTakenAt0")->dateTime(), dt::toQDateTime(at(9, 0)));
+        QCOMPARE(w->findChild<QDateTimeEdit*>("dtTakenAt1")->dateTime(), dt::toQDateTime(at(8, 15)));
+        w->close();
+    }
+
     // The reminders-again boxes take whole numbers in range only; the dialog stays open to mend.
     void remindAgainBoxesRefuseWhatIsNoNumberInRange() {
         MainWindowFixture f;

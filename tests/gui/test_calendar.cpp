@@ -20,6 +20,7 @@
 #include <QSqlQuery>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <QLayout>
 #include <QtTest>
 
 using namespace vantrel;
@@ -144,14 +145,18 @@ private slots:
         MainWindowFixture f({}, household);
         auto* button = f.find<QPushButton>("Button1");
         auto* header = f.window->calendarPage()->header();
-        QCOMPARE(header->height() > 0 ? header->maximumHeight() : 0, 154);
+        // At least 154 pixels, and room for the month's six weeks whatever the font and scale.
+        auto* month = f.window->calendarPage()->monthCalendar();
+        const int shown = header->maximumHeight();
+        QVERIFY(shown >= 154);
+        QVERIFY(shown - 28 > month->minimumSizeHint().height());
         button->click();
         QCOMPARE(button->text(), QStringLiteral("Show Calendar"));
         QCOMPARE(header->maximumHeight(), 28);
         QVERIFY(!f.window->calendarPage()->monthCalendar()->isVisibleTo(header));
         button->click();
         QCOMPARE(button->text(), QStringLiteral("Hide Calendar"));
-        QCOMPARE(header->maximumHeight(), 154);
+        QCOMPARE(header->maximumHeight(), shown);
     }
 
     // Precision: rows of 15, 30 or 60 minutes; the time at the top of the grid stays.
@@ -207,12 +212,13 @@ private slots:
                    grid->geometry().bottom() == split->height() - 1;
         };
         QTRY_VERIFY(noBand());
+        const int shown = header->maximumHeight();
         f.find<QPushButton>("Button1")->click();
         QTRY_COMPARE(header->height(), 28);
         QTRY_VERIFY(noBand());
         QCOMPARE(grid->height(), split->height() - 28 - split->handleWidth());
         f.find<QPushButton>("Button1")->click();
-        QTRY_COMPARE(header->height(), 154);
+        QTRY_COMPARE(header->height(), shown);
         QTRY_VERIFY(noBand());
     }
 

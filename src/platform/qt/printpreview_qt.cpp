@@ -2,7 +2,9 @@
 // libraries behind them.
 #include "platform/printpreview.h"
 
+#include <QGuiApplication>
 #include <QPrintPreviewDialog>
+#include <QScreen>
 #include <QPrinter>
 
 extern "C" Q_DECL_EXPORT void vantrelPreviewAndPrint(QWidget* parent, const vantrel::platform::PrintJob& job) {
@@ -14,6 +16,10 @@ extern "C" Q_DECL_EXPORT void vantrelPreviewAndPrint(QWidget* parent, const vant
     preview.setWindowTitle(job.title);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&job](QPrinter* p) { job.paint(*p); });
-    preview.resize(760, 820);
+    // A page's height where the screen has it, and never taller than the screen's free area.
+    QSize size(760, 820);
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size() - QSize(20, 40));
+    preview.resize(size);
     preview.exec();
 }
