@@ -23,6 +23,12 @@ QString joined(const QStringList& parts, const QString& by) {
     return kept.join(by);
 }
 
+// A name as a person typed it, set in its own direction: a Hebrew or Arabic name keeps its words
+// in order and never pulls the English around it (commas, "Rx", parentheses) out of place.
+QString isolated(const QString& text) {
+    return text.isEmpty() ? text : QChar(0x2068) + text + QChar(0x2069);
+}
+
 ListSection doctors(data::Database& db, int patientRef) {
     ListSection s{QStringLiteral("Doctors"), {}, QStringLiteral("No doctors.")};
     QSqlQuery& q = db.run(
@@ -36,12 +42,13 @@ ListSection doctors(data::Database& db, int patientRef) {
             joined({q.value(0).toString(), initial.isEmpty() ? QString() : initial + QLatin1Char('.'), q.value(2).toString()},
                    QStringLiteral(" "));
         const QString specialty = q.value(3).toString().trimmed();
-        s.lines.append({QStringLiteral("Dr. ") + name + (specialty.isEmpty() ? QString() : QStringLiteral(", ") + specialty)});
+        s.lines.append({QStringLiteral("Dr. ") + isolated(name) +
+                        (specialty.isEmpty() ? QString() : QStringLiteral(", ") + isolated(specialty))});
         QStringList phones;
         const char* labels[] = {"Office", "Mobile", "Home", "Fax"};
         for (int i = 0; i < 4; ++i) {
             const QString phone = q.value(4 + i).toString().trimmed();
-            if (!phone.isEmpty()) phones << QStringLiteral("%1: %2").arg(QString::fromLatin1(labels[i]), phone);
+            if (!phone.isEmpty()) phones << QStringLiteral("%1: %2").arg(QString::fromLatin1(labels[i]), isolated(phone));
         }
         if (!phones.isEmpty()) s.lines.append({phones.join(QStringLiteral("   ")), 1});
     }
@@ -64,9 +71,9 @@ ListSection medicines(data::Database& db, int patientRef, const QList<Plan>& pla
                      q.value(3).toString().trimmed()});
     q.finish();
     for (const Row& r : rows) {
-        QString line = r.name;
-        if (!r.active.isEmpty()) line += QStringLiteral(" (%1)").arg(r.active);
-        line += r.rx.isEmpty() ? QStringLiteral(", no prescription number") : QStringLiteral(", Rx %1").arg(r.rx);
+        QString line = isolated(r.name);
+        if (!r.active.isEmpty()) line += QStringLiteral(" (%1)").arg(isolated(r.active));
+        line += r.rx.isEmpty() ? QStringLiteral(", no prescription number") : QStringLiteral(", Rx %1").arg(isolated(r.rx));
         s.lines.append({line});
         bool dosed = false;
         for (const Plan& p : plans) {
@@ -91,7 +98,8 @@ ListSection appointments(const QList<Plan>& plans, double now) {
     QList<Item> items;
     for (const Plan& p : plans) {
         if (p.dose()) continue;
-        const QString who = p.itemFound ? QStringLiteral("Dr. ") + p.itemName : QStringLiteral("A doctor no longer listed");
+        const QString who =
+            p.itemFound ? QStringLiteral("Dr. ") + isolated(p.itemName) : QStringLiteral("A doctor no longer listed");
         for (const Occurrence& o : occurrences(p, now, now + kListDaysAhead))
             items.append({o.start, who});
     }
@@ -109,8 +117,10 @@ ListSection taken(data::Database& db, int patientRef, double now) {
     QList<DoseLogRow> rows = DoseLog(db).history(patientRef, now - kListDaysBack, now);
     rows.erase(std::remove_if(rows.begin(), rows.end(), [](const DoseLogRow& r) { return r.APPTTYPE != QLatin1String("M"); }),
                rows.end());
-    for (const Adherence& a : adherence(rows))
+    for (Adherence a : adherence(rows)) {
+        a.medicine = isolated(a.medicine);
         s.lines.append({adherenceLine(a, kListDaysBack)});
+    }
     return s;
 }
 

@@ -95,9 +95,11 @@ private:
 int paintMedicineList(const plans::MedicineList& list, QPagedPaintDevice& device) {
     QPainter painter(&device);
     if (!painter.isActive()) throw PlatformError("The medicine list cannot be set on this printer or file.");
-    PageSetter s(painter, device, list.person);
+    // The person's name is set in its own direction, as every name in the list is.
+    const QString person = QChar(0x2068) + list.person + QChar(0x2069);
+    PageSetter s(painter, device, person);
     const int gap = s.em() / 2;
-    s.text(QStringLiteral("Medicine list of ") + list.person, s.title());
+    s.text(QStringLiteral("Medicine list of ") + person, s.title());
     s.text(list.printedOn, s.body());
     for (const plans::ListSection& section : list.sections) {
         // A heading never stands alone at the foot of a page.
