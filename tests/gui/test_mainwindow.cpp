@@ -423,6 +423,25 @@ private slots:
         QVERIFY(f.find<QTextBrowser>("html1")->toPlainText().contains("Create a profile for each person."));
     }
 
+    // The help's contents reach a page for every part a person meets, each page is there, and
+    // none describes a control the program does not have.
+    void theHelpCoversWhatThePersonMeets() {
+        MainWindowFixture f;
+        const QString dir = f.ctx.ProgramDir + "help/";
+        const QString index = QString::fromUtf8(test::readAll(dir + "index.html"));
+        const QRegularExpression link(QStringLiteral("href=\"([a-z]+\\.html)\""));
+        QString all;
+        for (const auto& m : link.globalMatch(index)) {
+            QVERIFY2(QFile::exists(dir + m.captured(1)), qPrintable(m.captured(1)));
+            all += QString::fromUtf8(test::readAll(dir + m.captured(1)));
+        }
+        for (const char* topic : {"History", "Taken", "Skip", "Snooze", "Remind again", "Missed Reminders",
+                                  "Desktop notifications", "Export Calendar", "Import Calendar",
+                                  "Print Medicine List", "Save as PDF", "Pills on Hand", "Dismiss All Reminders"})
+            QVERIFY2(all.contains(QString::fromLatin1(topic)), topic);
+        QVERIFY(!all.contains(QStringLiteral("<i>Stop</i> silences"))); // the stop button is a square
+    }
+
     // Help opens in a window of the program, with no browser at all.
     void helpOpensInItsOwnWindowWithBackForwardAndContents() {
         MainWindowFixture f;
