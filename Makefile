@@ -27,7 +27,8 @@ package: build
 # The start-up bench needs an X server of its own.
 bench: configure
 	cmake --build $(BUILD_DIR) --target benchmarks
-	@for b in $(BUILD_DIR)/bench/bench_*; do \
+	@set -e; for b in $(BUILD_DIR)/bench/bench_*; do \
+	  [ -f $$b ] && [ -x $$b ] || continue; \
 	  case $$b in *bench_startup) xvfb-run -a -s "-screen 0 1280x1024x24" $$b ;; *) $$b ;; esac; done
 
 clean:

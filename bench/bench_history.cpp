@@ -4,6 +4,7 @@
 // scrolled to its oldest row.
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_history
 #include "core/datetime.h"
+#include "rss.h"
 #include "records/historygrid.h"
 #include "records/historypage.h"
 #include "support/guifixture.h"
@@ -19,14 +20,7 @@ using namespace vantrel;
 namespace {
 
 double rssMb() {
-    FILE* f = std::fopen("/proc/self/status", "r");
-    if (!f) return -1;
-    char line[256];
-    double kb = -1;
-    while (std::fgets(line, sizeof line, f))
-        if (std::sscanf(line, "VmRSS: %lf kB", &kb) == 1) break;
-    std::fclose(f);
-    return kb / 1024.0;
+    return bench::rssMbOf("self");
 }
 
 void BM_HistoryPeriods(benchmark::State& state) {

@@ -7,6 +7,7 @@
 // missed); started hidden, it is timed to its first reminder tick, which its trace tells.
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench_startup
 #include "core/datetime.h"
+#include "rss.h"
 #include "support/plans.h"
 #include "support/testsupport.h"
 
@@ -116,14 +117,7 @@ struct Started {
 };
 
 double rssMbOf(pid_t pid) {
-    FILE* f = std::fopen(("/proc/" + std::to_string(pid) + "/status").c_str(), "r");
-    if (!f) return -1;
-    char line[256];
-    double kb = -1;
-    while (std::fgets(line, sizeof line, f))
-        if (std::sscanf(line, "VmRSS: %lf kB", &kb) == 1) break;
-    std::fclose(f);
-    return kb / 1024.0;
+    return bench::rssMbOf(std::to_string(pid));
 }
 
 // Starts the program and waits for the window of that title to be mapped, or (title empty) for
