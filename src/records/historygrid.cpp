@@ -118,12 +118,12 @@ QString HistoryModel::cellText(int row, int column) const {
 QVariant HistoryModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid()) return {};
     if (role == Qt::DisplayRole) return cellText(index.row(), index.column());
-    // A cut text shows whole in its tooltip.
-    if (role == Qt::ToolTipRole && (index.column() == ColItem || index.column() == ColNote)) {
+    // A text the column cuts shows whole in its tooltip.
+    if (role == Qt::ToolTipRole) {
+        if (index.column() != ColItem && index.column() != ColNote) return cellText(index.row(), index.column());
         const auto r = rowAt(index.row());
         if (!r) return {};
-        const QString& text = index.column() == ColItem ? r->ITEMNAME : r->NOTE;
-        return text.size() > 30 ? displayText(text, kLongDisplay) : QVariant();
+        return displayText(index.column() == ColItem ? r->ITEMNAME : r->NOTE, kLongDisplay);
     }
     return {};
 }
@@ -168,6 +168,7 @@ HistoryGrid::HistoryGrid(QWidget* parent) : QTableView(parent), m_model(new Hist
     horizontalHeader()->setSortIndicatorShown(true);
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setStretchLastSection(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff); // the columns always fit the list's width
     horizontalHeader()->setSortIndicator(HistoryModel::ColDate, Qt::DescendingOrder);
     for (int c = 0; c < HistoryModel::ColCount; ++c)
         setColumnWidth(c, kColumns[c].width);
@@ -192,14 +193,30 @@ void HistoryGrid::fitColumns() {
     const int answer = std::max(m.horizontalAdvance(QStringLiteral("Not confirmed")),
                                 m.horizontalAdvance(kColumns[HistoryModel::ColAnswer].caption)) + pad;
     const int answered = m.horizontalAdvance(QStringLiteral("12/31/2026 08:00 PM")) + pad;
-    const int rest = viewport()->width() - date - time - answer - answered;
-    setColumnWidth(HistoryModel::ColDate, date);
-    setColumnWidth(HistoryModel::ColTime, time);
-    setColumnWidth(HistoryModel::ColAnswer, answer);
-    setColumnWidth(HistoryModel::ColAnswered, answered);
-    const int item = std::max(m.horizontalAdvance(kColumns[HistoryModel::ColItem].caption) + pad, rest * 3 / 5);
-    setColumnWidth(HistoryModel::ColItem, item);
-    setColumnWidth(HistoryModel::ColNote, std::max(60, rest - item));
+    const int item = m.horizontalAdvance(kColumns[HistoryModel::ColItem].caption) + pad;
+    const int note = 60;
+    const int width = viewport()->width();
+    const int natural = date + time + answer + answered + item + note;
+    if (width >= natural) {
+        // Room to spare: the names and the note share it.
+        const int rest = width - date - time - answer - answered;
+        setColumnWidth(HistoryModel::ColDate, date);
+        setColumnWidth(HistoryModel::ColTime, time);
+        setColumnWidth(HistoryModel::ColAnswer, answer);
+        setColumnWidth(HistoryModel::ColAnswered, answered);
+        setColumnWidth(HistoryModel::ColItem, std::max(item, rest * 3 / 5));
+        setColumnWidth(HistoryModel::ColNote, rest - std::max(item, rest * 3 / 5));
+        return;
+    }
+    // A narrow window: every column gives up its share, and a cut text shows whole in its tooltip.
+    const int widths[] = {date, time, item, answer, answered, note};
+    int used = 0;
+    for (int c = 0; c < HistoryModel::ColCount - 1; ++c) {
+        const int w = widths[c] * width / natural;
+        setColumnWidth(c, w);
+        used += w;
+    }
+    setColumnWidth(HistoryModel::ColNote, std::max(20, width - used));
 }
 
 QList<HistoryGrid::Column> HistoryGrid::columns() const {

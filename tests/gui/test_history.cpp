@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -219,6 +220,26 @@ private slots:
         QTest::mouseClick(f.find<QPushButton>("btnExportHistory"), Qt::LeftButton);
         QCOMPARE(Messages::shown().size(), 1);
         QVERIFY2(Messages::shown()[0].startsWith("Cannot write the history"), qPrintable(Messages::shown()[0]));
+    }
+
+    // At the window's first size every column is in sight, "Answered" and "Note" included, with
+    // no scroll bar to reach them; a cut text shows whole in its tooltip.
+    void everyColumnIsInSightAtTheFirstSize() {
+        HistoryFixture f;
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        HistoryGrid* g = f.grid();
+        QTRY_VERIFY(g->viewport()->width() > 0);
+        int right = 0;
+        for (int c = 0; c < HistoryModel::ColCount; ++c) {
+            QVERIFY(g->columnWidth(c) >= 20);
+            right = std::max(right, g->columnViewportPosition(c) + g->columnWidth(c));
+        }
+        QVERIFY2(right <= g->viewport()->width() + 1,
+                 qPrintable(QStringLiteral("%1 > %2").arg(right).arg(g->viewport()->width())));
+        QVERIFY(!g->horizontalScrollBar()->isVisible());
+        const QModelIndex answered = g->model()->index(1, HistoryModel::ColAnswered);
+        QCOMPARE(answered.data(Qt::ToolTipRole).toString(), answered.data(Qt::DisplayRole).toString());
     }
 
     // Twenty thousand rows over all time: the list knows their number, reads them a screenful at a
