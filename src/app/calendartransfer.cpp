@@ -83,6 +83,8 @@ TfrmImportResult::TfrmImportResult(const plans::ImportReport& report, const QStr
     QString summary = report.written == 1 ? QStringLiteral("1 plan was imported")
                                           : QStringLiteral("%1 plans were imported").arg(report.written);
     summary += QStringLiteral(" into the schedule of %1.").arg(displayText(profileName, kShortDisplay));
+    if (report.updated > 0)
+        summary += QLatin1Char('\n') + tr("%n plan(s) already in the schedule were updated.", nullptr, report.updated);
     if (report.doctorsAdded > 0 || report.medicinesAdded > 0)
         summary += QStringLiteral("\nAdded to the profile: %1 doctor(s), %2 medicine(s).")
                        .arg(report.doctorsAdded)
@@ -193,7 +195,7 @@ bool CalendarTransfer::importCalendar(PageHost& host) {
     }
     TfrmImportResult result(report, profileName(host), host.window);
     result.exec();
-    return report.written > 0;
+    return report.written + report.updated > 0;
 }
 
 void CalendarTransfer::printMedicineList(PageHost& host) {

@@ -312,12 +312,26 @@ void Database::open(const QString& dataDir) {
                 keepKeysAboveReferences(tableDef(t));
             upgrade(versions, toCreate);
         });
+        tidy();
         m_created = toCreate;
         qCDebug(lcData) << "opened the tables in" << m_dir << "made anew:" << toCreate;
         removeLeftoverJournals();
     } catch (...) {
         close();
         throw;
+    }
+}
+
+// What each table mends at the opening is mended if it can be: a full disk or a table locked by
+// another program leaves it for the next opening, and never stops this one.
+void Database::tidy() {
+    for (const TableDef& t : allTables()) {
+        if (t.tidy.isEmpty()) continue;
+        try {
+            transaction([&] { run(t.tidy.arg(schemaOf(t.name))).finish(); });
+        } catch (const std::exception& e) {
+            qCWarning(lcData) << "the rows of" << t.name << "could not be mended now:" << e.what();
+        }
     }
 }
 

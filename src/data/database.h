@@ -77,6 +77,7 @@ private:
                         bool& needsTable) const;
     void keepCopyBeforeUpgrade(const QString& path, int version) const;
     void upgrade(const QHash<QString, int>& versions, const QStringList& created);
+    void tidy();
     void attachTable(const QString& schema, const QString& path, const QString& table);
     void createTable(const TableDef& def);
     void keepKeysAboveReferences(const TableDef& def);

@@ -2,6 +2,7 @@
 
 #include "base/errors.h"
 #include "data/database.h"
+#include "data/schema.h"
 
 #include <QSqlQuery>
 #include <QString>
@@ -29,6 +30,14 @@ int scalar(Database& db, const QString& sql, const QVariantList& values) {
 }
 
 void removePlans(Database& db, const QString& where, const QVariantList& values) {
+    // Each plan leaves its tombstone; those older than 90 days go.
+    db.run(QStringLiteral("INSERT INTO planremoved (UID, PATIENTREF, REMOVEDAT) SELECT UID, PATIENTREF, %1 "
+                          "FROM planlist WHERE (%2) AND UID IS NOT NULL AND UID <> ''")
+               .arg(sqlNow(), where),
+           values)
+        .finish();
+    db.run(QStringLiteral("DELETE FROM planremoved WHERE REMOVEDAT < %1 - %2").arg(sqlNow()).arg(kTombstoneDays))
+        .finish();
     db.run(QStringLiteral("DELETE FROM notif WHERE NOTIFREF IN (SELECT NOTIFREF FROM planlist WHERE %1)")
                .arg(where),
            values);

@@ -16,4 +16,7 @@ void removeProfile(Database& db, int patientRef);
 // One appointment or dosing with its reminder row.
 void removePlan(Database& db, int apptId);
 
+// A removed plan's tombstone (its UID and when it went) is kept this long.
+constexpr int kTombstoneDays = 90;
+
 } // namespace vantrel::data

@@ -61,9 +61,22 @@ std::vector<TableDef> makeTables() {
           {"NOTIFREF", FT::Integer},
           // When the plan was last written; a plan of an earlier file counts from the upgrade.
           // Reminders that came due before it are never caught up.
-          {"CHANGEDAT", FT::DateTime, 0, 2, "", kNowAsDateTime}},
+          {"CHANGEDAT", FT::DateTime, 0, 2, "", kNowAsDateTime},
+          // The plan's identity outside these tables (an iCalendar event's UID), unique within a
+          // profile. The plans of an earlier file get the UID their export already wrote.
+          {"UID", FT::Text, 0, 3, "", "'vantrel-plan-' || APPTID || '@vantrel-planner'"}},
          "APPTID",
-         true},
+         true,
+         {},
+         {{3, "CREATE INDEX IF NOT EXISTS %1.planlist_uid ON planlist (PATIENTREF, UID)"}},
+         "UPDATE %1.planlist SET UID = 'vantrel-plan-' || APPTID || '@vantrel-planner' WHERE UID IS NULL OR UID = ''"},
+        // A plan removed leaves its UID and when it went, for 90 days: a calendar kept in step
+        // can tell a plan removed here from one never seen.
+        {"planremoved",
+         {{"UID", FT::Text}, {"PATIENTREF", FT::Integer}, {"REMOVEDAT", FT::DateTime}},
+         "",
+         true,
+         {"CREATE INDEX %1.planremoved_uid ON planremoved (PATIENTREF, UID)"}},
         {"notif",
          {{"NOTIFREF", FT::AutoInc},
           {"NOTIFTYPE", FT::String, 1},
@@ -96,14 +109,22 @@ std::vector<TableDef> makeTables() {
           {"LISTED", FT::Integer, 0, 2, "1"},
           // The pills that the answer "taken" took off the count, so that a corrected answer
           // gives back what was taken and no more.
-          {"PILLSTAKEN", FT::Integer, 0, 2}},
+          {"PILLSTAKEN", FT::Integer, 0, 2},
+          // When the row was last written, whatever changed (a note too, which ACTEDAT is not).
+          {"CHANGEDAT", FT::DateTime, 0, 3, "", "coalesce(nullif(ACTEDAT, 0), RAISEDAT)"}},
          "LOGID",
          true,
          {"CREATE UNIQUE INDEX %1.doselog_occurrence ON doselog (APPTID, EVENTTIME)",
           "CREATE INDEX %1.doselog_patient ON doselog (PATIENTREF, EVENTTIME)"},
          // The History page counts a long log by medicine from the index alone.
          {{2, "CREATE INDEX IF NOT EXISTS %1.doselog_summary ON doselog (PATIENTREF, APPTTYPE, ITEMNAME, "
-              "EVENTTIME, STATE)"}}},
+              "EVENTTIME, STATE)"},
+          // Every write of a row, by this program or another, sets when it was changed.
+          {3, "CREATE TRIGGER IF NOT EXISTS %1.doselog_added AFTER INSERT ON doselog FOR EACH ROW "
+              "BEGIN UPDATE doselog SET CHANGEDAT = " + kNowAsDateTime + " WHERE LOGID = NEW.LOGID; END"},
+          {3, "CREATE TRIGGER IF NOT EXISTS %1.doselog_changed AFTER UPDATE ON doselog FOR EACH ROW "
+              "WHEN NEW.CHANGEDAT IS OLD.CHANGEDAT "
+              "BEGIN UPDATE doselog SET CHANGEDAT = " + kNowAsDateTime + " WHERE LOGID = NEW.LOGID; END"}}},
         {"drplanner",
          {{"PLANNERKEY", FT::Text},
           {"STARTTIME", FT::DateTime},
@@ -203,6 +224,10 @@ const TableDef& tableDef(const QString& name) {
     for (const TableDef& t : allTables())
         if (t.name.compare(name, Qt::CaseInsensitive) == 0) return t;
     throw DataError(QStringLiteral("Table '%1' does not exist").arg(name));
+}
+
+QString sqlNow() {
+    return QStringLiteral("(") + kNowAsDateTime + QStringLiteral(")");
 }
 
 bool isTextType(FieldType t) {

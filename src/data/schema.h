@@ -28,6 +28,9 @@ struct TableDef {
     QStringList indexes = {}; // made with the table: CREATE ... INDEX statements, %1 the schema
     // Statements a later version of the file runs at its upgrade (an index added, say), by version.
     std::vector<std::pair<int, QString>> later = {};
+    // A statement run at every opening, once the file is at its latest version: it mends rows
+    // another program wrote without what this program gives every row.
+    QString tidy = {};
 
     QString fileName() const { return name + QStringLiteral(".DAT"); }
     int fieldIndex(const QString& field) const; // case-insensitive; -1 when unknown
@@ -51,5 +54,8 @@ std::vector<Migration> programMigrations();
 int latestVersion(const QString& table, const std::vector<Migration>& migrations);
 
 bool isTextType(FieldType t);
+
+// The local time now as SQL gives it in the tables' date-time form (days since 1899-12-30).
+QString sqlNow();
 
 } // namespace vantrel::data

@@ -64,10 +64,18 @@ ImportReport importCalendar(data::Database& db, const ParsedCalendar& calendar, 
         }
         Plan plan = *event.plan;
         plan.APPTID = -1;
+        plan.NOTIFREF.reset();
         plan.PATIENTREF = patientRef;
         plan.CHANGEDAT = now;
-        bool added = false;
+        bool added = false, updated = false;
         db.transaction([&] {
+            // An event whose UID the profile has already is that plan, written again: updated in
+            // place, never a second copy. Another profile makes its own.
+            if (const auto existing = PlanStore(db).findByUid(patientRef, plan.UID)) {
+                plan.APPTID = existing->APPTID;
+                plan.NOTIFREF = existing->NOTIFREF;
+                updated = true;
+            }
             int key = findItem(db, plan, patientRef);
             if (key < 0) {
                 key = addItem(db, plan, patientRef);
@@ -76,7 +84,7 @@ ImportReport importCalendar(data::Database& db, const ParsedCalendar& calendar, 
             (plan.dose() ? plan.MEDREF : plan.DRREF) = key;
             PlanStore(db).save(plan);
         });
-        ++report.written;
+        ++(updated ? report.updated : report.written);
         if (added) ++(plan.dose() ? report.medicinesAdded : report.doctorsAdded);
     }
     return report;
@@ -85,6 +93,9 @@ ImportReport importCalendar(data::Database& db, const ParsedCalendar& calendar, 
 QString reportText(const ImportReport& report) {
     QString out = report.written == 1 ? QStringLiteral("1 plan was imported.")
                                       : QStringLiteral("%1 plans were imported.").arg(report.written);
+    if (report.updated > 0)
+        out += report.updated == 1 ? QStringLiteral(" 1 plan already in the profile was updated.")
+                                   : QStringLiteral(" %1 plans already in the profile were updated.").arg(report.updated);
     if (report.doctorsAdded > 0 || report.medicinesAdded > 0)
         out += QStringLiteral(" Added to the profile: %1 doctor(s), %2 medicine(s).")
                    .arg(report.doctorsAdded)

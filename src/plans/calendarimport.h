@@ -15,7 +15,8 @@ class Database;
 namespace vantrel::plans {
 
 struct ImportReport {
-    int written = 0;
+    int written = 0; // plans added
+    int updated = 0; // plans the profile had already (by their UID), written again
     QList<std::pair<QString, QString>> refused; // each event not taken (its summary) and why
     int doctorsAdded = 0;
     int medicinesAdded = 0;

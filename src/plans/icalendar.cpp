@@ -160,7 +160,8 @@ QString summaryOf(const Plan& plan) {
 
 icalcomponent* eventOf(const Plan& plan, double first, const Zone& z) {
     icalcomponent* e = icalcomponent_new_vevent();
-    const QString uid = QStringLiteral("vantrel-plan-%1@vantrel-planner").arg(plan.APPTID);
+    const QString uid =
+        plan.UID.isEmpty() ? QStringLiteral("vantrel-plan-%1@vantrel-planner").arg(plan.APPTID) : plan.UID;
     icalcomponent_add_property(e, icalproperty_new_uid(uid.toUtf8().constData()));
     icalcomponent_add_property(
         e, icalproperty_new_dtstamp(icaltime_current_time_with_zone(icaltimezone_get_utc_timezone())));
@@ -487,6 +488,8 @@ ParsedCalendar parseCalendar(const QByteArray& bytes) {
         ev.summary = text(icalcomponent_get_summary(e));
         try {
             ev.plan = readEvent(e, ev.summary);
+            // The event keeps its identity: imported again, it is the same plan.
+            ev.plan->UID = text(icalcomponent_get_uid(e)).trimmed().left(kMostUid);
         } catch (const Refused& r) {
             ev.refusal = r.why;
         }

@@ -32,6 +32,9 @@ struct ParsedCalendar {
     QList<CalendarEvent> events;
 };
 
+// A UID longer than this is cut where it is read.
+constexpr int kMostUid = 255;
+
 // Largest file that is read as a calendar.
 constexpr qint64 kMaxCalendarBytes = 8 * 1024 * 1024;
 

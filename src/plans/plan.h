@@ -35,6 +35,7 @@ struct Plan {
     QVariant REPDAYS;                      // the interval, or the weekday digits; null where unused
     double REPEND = 0;                     // the last day; 0 for no end
     double CHANGEDAT = 0;                  // when it was last written; 0 when not known
+    QString UID;                           // its identity in calendar files; made at the first save
     std::optional<int> NOTIFREF;           // null in a row that never had a reminder
     std::optional<Reminder> reminder;      // nothing when the row it points to is gone
 

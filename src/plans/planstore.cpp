@@ -4,6 +4,7 @@
 #include "data/removal.h"
 
 #include <QSqlQuery>
+#include <QUuid>
 
 namespace vantrel::plans {
 
@@ -13,7 +14,7 @@ const QString kSelect = QStringLiteral(
     "SELECT p.APPTID, p.PATIENTREF, p.APPTTYPE, p.DRREF, p.MEDREF, p.STARTTIME, p.ENDTIME, p.REPTYPE, "
     "p.REPDAYS, p.REPEND, p.NOTIFREF, n.NOTIFREF, n.NOTIFTYPE, n.NOTIFMIN, n.NOTIFTEXT, n.PLAYAUDIO, "
     "n.AUDIOFILE, n.SENDEMAIL, n.EMAILFROM, n.EMAILTO, n.EMAILSUBJECT, n.EMAILMESSAGE, pt.NAME, "
-    "d.FIRSTNAME, d.LASTNAME, d.DRREF IS NOT NULL, m.NAME, p.CHANGEDAT "
+    "d.FIRSTNAME, d.LASTNAME, d.DRREF IS NOT NULL, m.NAME, p.CHANGEDAT, p.UID "
     "FROM planlist p LEFT JOIN notif n ON n.NOTIFREF = p.NOTIFREF "
     "LEFT JOIN patient pt ON pt.PATIENTREF = p.PATIENTREF LEFT JOIN doctor d ON d.DRREF = p.DRREF "
     "LEFT JOIN medicine m ON m.MEDREF = p.MEDREF");
@@ -52,7 +53,14 @@ Plan planFrom(const QSqlQuery& q) {
                           : q.value(23).toString() + QLatin1Char(' ') + q.value(24).toString();
     if (!p.itemFound) p.itemName.clear();
     p.CHANGEDAT = q.value(27).toDouble();
+    p.UID = q.value(28).toString();
     return p;
+}
+
+// The UID of a row written without one: the one the export has always written for it, which
+// the tables give it at the next start.
+QString uidOfOldRow(int apptId) {
+    return QStringLiteral("vantrel-plan-%1@vantrel-planner").arg(apptId);
 }
 
 } // namespace
@@ -60,8 +68,12 @@ Plan planFrom(const QSqlQuery& q) {
 QList<Plan> PlanStore::select(const QString& where, const QVariantList& values) const {
     QList<Plan> out;
     QSqlQuery& q = m_db.run(kSelect + where + QStringLiteral(" ORDER BY p.rowid"), values);
-    while (q.next())
+    while (q.next()) {
         out.append(planFrom(q));
+        // A row another program wrote since the start has its UID from the next start on; until
+        // then it reads as that UID already.
+        if (out.last().UID.isEmpty()) out.last().UID = uidOfOldRow(out.last().APPTID);
+    }
     q.finish();
     return out;
 }
@@ -90,14 +102,16 @@ int PlanStore::save(Plan& p) {
              r.EMAILSUBJECT, r.EMAILMESSAGE, r.NOTIFMIN});
         const int notifRef = n.lastInsertId().toInt();
         n.finish();
+        if (p.UID.isEmpty()) p.UID = newUid();
         const QVariantList fields{p.PATIENTREF, p.APPTTYPE, p.DRREF,   p.MEDREF,
                                   p.STARTTIME,  p.ENDTIME,  p.REPTYPE, p.REPDAYS,
-                                  p.REPEND,     notifRef,   p.CHANGEDAT > 0 ? QVariant(p.CHANGEDAT) : QVariant()};
+                                  p.REPEND,     notifRef,   p.CHANGEDAT > 0 ? QVariant(p.CHANGEDAT) : QVariant(),
+                                  p.UID};
         if (p.APPTID < 0) {
             QSqlQuery& q =
                 m_db.run(QStringLiteral("INSERT INTO planlist (PATIENTREF, APPTTYPE, DRREF, MEDREF, "
-                                        "STARTTIME, ENDTIME, REPTYPE, REPDAYS, REPEND, NOTIFREF, CHANGEDAT) "
-                                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                        "STARTTIME, ENDTIME, REPTYPE, REPDAYS, REPEND, NOTIFREF, CHANGEDAT, UID) "
+                                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                          fields);
             p.APPTID = q.lastInsertId().toInt();
             q.finish();
@@ -105,7 +119,7 @@ int PlanStore::save(Plan& p) {
             m_db.run(QStringLiteral(
                          "UPDATE planlist SET PATIENTREF = ?, APPTTYPE = ?, DRREF = ?, MEDREF = ?, "
                          "STARTTIME = ?, ENDTIME = ?, REPTYPE = ?, REPDAYS = ?, REPEND = ?, NOTIFREF = ?, "
-                         "CHANGEDAT = ? WHERE APPTID = ?"),
+                         "CHANGEDAT = ?, UID = ? WHERE APPTID = ?"),
                      fields + QVariantList{p.APPTID})
                 .finish();
         }
@@ -113,6 +127,16 @@ int PlanStore::save(Plan& p) {
         if (p.reminder) p.reminder->NOTIFREF = notifRef;
     });
     return p.APPTID;
+}
+
+std::optional<Plan> PlanStore::findByUid(int patientRef, const QString& uid) const {
+    if (uid.isEmpty()) return std::nullopt;
+    const QList<Plan> found = select(QStringLiteral(" WHERE p.PATIENTREF = ? AND p.UID = ?"), {patientRef, uid});
+    return found.isEmpty() ? std::nullopt : std::optional(found.first());
+}
+
+QString PlanStore::newUid() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral("@vantrel-planner");
 }
 
 void PlanStore::remove(int apptId) {

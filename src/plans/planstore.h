@@ -23,8 +23,12 @@ public:
     // Writes the plan with a new reminder row (its old one deleted) in one transaction; a plan
     // with APPTID -1 is added. Sets the plan's APPTID and NOTIFREF, and returns the APPTID.
     int save(Plan& plan);
-    // The plan and its reminder row.
+    // The plan and its reminder row; its UID stays as a tombstone for 90 days.
     void remove(int apptId);
+    // The profile's plan of that UID, as a calendar file names it.
+    std::optional<Plan> findByUid(int patientRef, const QString& uid) const;
+    // A UID for a new plan: unique everywhere, as a calendar server needs it.
+    static QString newUid();
 
 private:
     QList<Plan> select(const QString& where, const QVariantList& values) const;

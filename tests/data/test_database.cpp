@@ -291,7 +291,7 @@ private slots:
             Database db;
             db.open(box.dataDir());
             // The dose log came with version 2: its file is new, the others are the old ones.
-            QCOMPARE(db.createdTables(), QStringList({"doselog"}));
+            QCOMPARE(db.createdTables(), QStringList({"planremoved", "doselog"}));
             QSqlQuery& q =
                 db.run("SELECT p.APPTID, p.REPTYPE, p.REPDAYS, n.NOTIFTEXT, d.LASTNAME, m.NAME, l.rxnum "
                        "FROM planlist p JOIN notif n ON n.NOTIFREF = p.NOTIFREF "
@@ -310,7 +310,7 @@ private slots:
         }
         for (const TableDef& t : allTables())
             QCOMPARE(sqlite(box.dataDir() + "/" + t.fileName(), "PRAGMA user_version").toInt(),
-                     t.name == "mlref" || t.name == "planlist" || t.name == "doselog" ? 2 : 1);
+                     t.name == "planlist" || t.name == "doselog" ? 3 : t.name == "mlref" ? 2 : 1);
         // Only the files that were upgraded were copied first.
         QCOMPARE(QDir(box.dataDir()).entryList({"*.version*"}),
                  QStringList({"mlref.DAT.version1", "planlist.DAT.version1"}));

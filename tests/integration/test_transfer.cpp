@@ -128,7 +128,7 @@ private slots:
         db.open(dir);
         for (const plans::Plan& p : plans::PlanStore(db).loadAll())
             for (const auto& o : plans::occurrences(p, dt::encode(2026, 1, 1), dt::encode(2027, 1, 1)))
-                ours << QStringLiteral("vantrel-plan-%1@vantrel-planner %2").arg(p.APPTID).arg(wallClock(o.start));
+                ours << QStringLiteral("%1 %2").arg(p.UID, wallClock(o.start));
         QVERIFY(ours.size() > 300);
         QCOMPARE(theirs.size(), ours.size());
         QCOMPARE(theirs, ours);
@@ -231,9 +231,15 @@ private slots:
         const Run ok = run(program(), {"--data-dir", to, "--import-ics", ics, "--profile", "Dana"});
         QVERIFY2(ok.code == 0, qPrintable(ok.err + ok.out));
         QVERIFY(ok.out.contains("5 plans were imported."));
+        // The same file again: the same five plans, updated, not added.
+        const Run twice = run(program(), {"--data-dir", to, "--import-ics", ics, "--profile", "Dana"});
+        QVERIFY2(twice.code == 0, qPrintable(twice.err + twice.out));
+        QVERIFY2(twice.out.contains("0 plans were imported. 5 plans already in the profile were updated."),
+                 qPrintable(twice.out));
         data::Database db(QStringLiteral("after"));
         db.open(to);
         QCOMPARE(test::count(db, "planlist"), 5);
+        QCOMPARE(test::count(db, "notif"), 5);
         QCOMPARE(test::count(db, "medicine"), 2);
         QCOMPARE(test::count(db, "doctor"), 1);
     }

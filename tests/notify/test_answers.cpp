@@ -227,6 +227,30 @@ private slots:
         QCOMPARE(r.pillsOnHand(h.medicine), std::optional<int>(1));
     }
 
+    // A row tells when it was last written, whatever changed: a note moves that moment and leaves
+    // the time of the answer as it was.
+    void aRowKnowsWhenItWasLastChanged() {
+        Household h;
+        Run r(h.box.dataDir(), at(2, 7, 59));
+        r.tickAt(at(2, 8, 0, 1));
+        const int row = r.only().LOGID;
+        const auto changedAt = [&] {
+            QSqlQuery& q = r.ctx.db.run(QStringLiteral("SELECT CHANGEDAT, ACTEDAT FROM doselog WHERE LOGID = ?"), {row});
+            q.next();
+            const std::pair<double, double> v{q.value(0).toDouble(), q.value(1).toDouble()};
+            q.finish();
+            return v;
+        };
+        QVERIFY(changedAt().first > 0);
+        r.ctx.db.run(QStringLiteral("UPDATE doselog SET CHANGEDAT = 1 WHERE LOGID = ?"), {row});
+        QVERIFY(r.log->answer(row, u'T', at(2, 8, 5)));
+        QVERIFY(changedAt().first > 1);
+        r.ctx.db.run(QStringLiteral("UPDATE doselog SET CHANGEDAT = 1 WHERE LOGID = ?"), {row});
+        r.log->setNote(row, QStringLiteral("with food"));
+        QVERIFY(changedAt().first > 1);
+        QCOMPARE(changedAt().second, at(2, 8, 5));
+    }
+
     // A row another program wrote for a live plan, snoozed until the end of time and with a note
     // of ten megabytes: it reads as a snooze that is over and a note cut to what the page lets
     // one type, and the reminder comes back once.

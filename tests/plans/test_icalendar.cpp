@@ -15,6 +15,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTimeZone>
+#include <QSqlQuery>
 #include <QtTest>
 
 extern "C" {
@@ -111,7 +112,7 @@ QMap<QString, QList<double>> expandWithLibical(const QByteArray& ics, double fro
 }
 
 QString uidOf(const Plan& p) {
-    return QStringLiteral("vantrel-plan-%1@vantrel-planner").arg(p.APPTID);
+    return p.UID.isEmpty() ? QStringLiteral("vantrel-plan-%1@vantrel-planner").arg(p.APPTID) : p.UID;
 }
 
 QList<double> startsOf(const Plan& p, double from, double to) {
@@ -322,13 +323,42 @@ private slots:
             // Imported plans count from the import: nothing earlier is caught up as missed.
             QCOMPARE(n.CHANGEDAT, dt::encode(2026, 12, 11, 6, 0));
         }
-        // A second import finds the doctor and the medicine of those names and adds no other.
+        // Each plan keeps its UID across the round trip.
+        for (int i = 0; i < orig.size(); ++i)
+            QCOMPARE(back[i].UID, orig[i].UID);
+        // A second import of the same file updates those plans: no second copy of any plan, its
+        // reminder, its doctor or its medicine.
         const auto again = plans::importCalendar(to.db, parsed, 1, dt::encode(2026, 12, 11, 7, 0));
-        QCOMPARE(again.written, 4);
+        QCOMPARE(again.written, 0);
+        QCOMPARE(again.updated, 4);
         QCOMPARE(again.medicinesAdded + again.doctorsAdded, 0);
+        QCOMPARE(test::count(to.db, "planlist"), 4);
+        QCOMPARE(test::count(to.db, "notif"), 4);
         QCOMPARE(test::count(to.db, "medicine"), 1);
         QCOMPARE(test::count(to.db, "doctor"), 1);
         QVERIFY(test::orphanRows(to.db).isEmpty());
+        QCOMPARE(plans::PlanStore(to.db).loadAll(1)[0].CHANGEDAT, dt::encode(2026, 12, 11, 7, 0));
+        // The export of the imported plans, imported once more, is the same four plans again.
+        const auto third = plans::importCalendar(
+            to.db, plans::parseCalendar(plans::exportCalendar(plans::PlanStore(to.db).loadAll(1), localZone())), 1,
+            dt::encode(2026, 12, 11, 8, 0));
+        QCOMPARE(third.updated, 4);
+        QCOMPARE(test::count(to.db, "planlist"), 4);
+        // Another profile makes its own copy.
+        to.db.run("INSERT INTO patient (NAME) VALUES ('Ben')");
+        const auto ben = plans::importCalendar(to.db, parsed, 2, dt::encode(2026, 12, 11, 9, 0));
+        QCOMPARE(ben.written, 4);
+        QCOMPARE(test::count(to.db, "planlist"), 8);
+
+        // A plan removed leaves its UID as a tombstone.
+        const Plan gone = plans::PlanStore(to.db).loadAll(1)[0];
+        plans::PlanStore(to.db).remove(gone.APPTID);
+        QSqlQuery& t = to.db.run("SELECT UID, PATIENTREF FROM planremoved");
+        QVERIFY(t.next());
+        QCOMPARE(t.value(0).toString(), gone.UID);
+        QCOMPARE(t.value(1).toInt(), 1);
+        QVERIFY(!t.next());
+        t.finish();
     }
 
     // Every kind the planner has no repeat for is refused with its reason; the rest is written.
