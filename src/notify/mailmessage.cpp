@@ -3,6 +3,7 @@
 #include "base/logging.h"
 #include "notify/smtptry.h"
 #include "platform/mailaddress.h"
+#include "plans/recipients.h"
 #include "platform/qt/module.h"
 
 #include <QLocale>
@@ -12,23 +13,13 @@
 namespace vantrel::mail {
 
 QStringList splitSmtpRecipients(const QString& text) {
+    // What cannot be a recipient stays in the list as it was typed: the check before sending
+    // names it, and nothing is sent.
+    const plans::Recipients r = plans::parseRecipients(text);
     QStringList out;
-    QString piece;
-    bool quoted = false;
-    const auto flush = [&] {
-        if (!piece.trimmed().isEmpty()) out << piece.trimmed();
-        piece.clear();
-    };
-    for (QChar c : text) {
-        if (c == u'"') quoted = !quoted;
-        if (!quoted && (c == u',' || c == u';')) {
-            flush();
-            continue;
-        }
-        piece += c;
-    }
-    flush();
-    return out;
+    for (const plans::Recipient& person : r.people)
+        out << person.text();
+    return out + r.unusable;
 }
 
 QString addressOf(const QString& recipient) {

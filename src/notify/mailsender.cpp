@@ -4,6 +4,7 @@
 #include "base/logging.h"
 #include "core/shared.h"
 #include "notify/tmail.h"
+#include "plans/recipients.h"
 #include "session/context.h"
 
 namespace vantrel {
@@ -62,9 +63,10 @@ MailSender::Job mailJobFor(const Context& ctx, const ReminderOccurrence& o,
         tell(QStringLiteral("There must be at least one name in the To box."));
         return {};
     }
+    // Each recipient as the mail program can find it: by its address where it has one.
     QStringList recipients;
-    int count = 0;
-    SplitList(to, recipients, count);
+    for (const plans::Recipient& person : plans::parseRecipients(to).people)
+        recipients << (person.address.isEmpty() ? person.name : person.address);
     return [recipients, subject, body, o, apptId](const std::atomic<bool>&) {
         auto handOff = platform::makeMailHandOff();
         TEmail email(*handOff);

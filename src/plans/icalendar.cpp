@@ -1,5 +1,7 @@
 #include "plans/icalendar.h"
 
+#include "plans/recipients.h"
+
 #include "core/datetime.h"
 #include "plans/occurrences.h"
 
@@ -24,6 +26,7 @@ constexpr const char* kItem = "X-VANTREL-ITEM";
 constexpr const char* kKind = "X-VANTREL-KIND";
 constexpr const char* kAudioFile = "X-VANTREL-AUDIOFILE";
 constexpr const char* kMailFrom = "X-VANTREL-EMAILFROM";
+constexpr const char* kMailTo = "X-VANTREL-EMAILTO";
 
 struct FreeComponent {
     void operator()(icalcomponent* c) const { icalcomponent_free(c); }
@@ -112,22 +115,6 @@ icalcomponent* alarm(icalproperty_action action, int minutesBefore) {
     return a;
 }
 
-// "Ann Smith <ann@example.org>; bob@example.org" as the addresses with their names.
-QList<std::pair<QString, QString>> recipients(const QString& to) {
-    QList<std::pair<QString, QString>> out;
-    static const QRegularExpression named(QStringLiteral("^(.*)<([^<>]+)>$"));
-    for (const QString& piece : to.split(QRegularExpression(QStringLiteral("[;,]")), Qt::SkipEmptyParts)) {
-        const QString one = piece.trimmed();
-        if (one.isEmpty()) continue;
-        const auto m = named.match(one);
-        if (m.hasMatch())
-            out.append({m.captured(1).trimmed().remove(QLatin1Char('"')), m.captured(2).trimmed()});
-        else
-            out.append({QString(), one});
-    }
-    return out;
-}
-
 void addAlarms(icalcomponent* event, const Plan& plan, const QString& summary) {
     if (!plan.reminder) return;
     const Reminder& r = *plan.reminder;
@@ -142,11 +129,16 @@ void addAlarms(icalcomponent* event, const Plan& plan, const QString& summary) {
         icalcomponent* a = alarm(ICAL_ACTION_EMAIL, r.NOTIFMIN);
         icalcomponent_add_property(a, icalproperty_new_summary(r.EMAILSUBJECT.toUtf8().constData()));
         icalcomponent_add_property(a, icalproperty_new_description(r.EMAILMESSAGE.toUtf8().constData()));
-        for (const auto& [name, address] : recipients(r.EMAILTO)) {
-            icalproperty* p = icalproperty_new_attendee(("mailto:" + address).toUtf8().constData());
-            if (!name.isEmpty()) icalproperty_add_parameter(p, icalparameter_new_cn(name.toUtf8().constData()));
+        // Only recipients with an address can be written as attendees; a name alone stays in
+        // the planner's own property, so the box comes back as it left.
+        for (const Recipient& person : parseRecipients(r.EMAILTO).people) {
+            if (person.address.isEmpty()) continue;
+            icalproperty* p = icalproperty_new_attendee(("mailto:" + person.address).toUtf8().constData());
+            if (!person.name.isEmpty())
+                icalproperty_add_parameter(p, icalparameter_new_cn(person.name.toUtf8().constData()));
             icalcomponent_add_property(a, p);
         }
+        icalcomponent_add_property(a, xProperty(kMailTo, r.EMAILTO));
         if (!r.EMAILFROM.isEmpty()) icalcomponent_add_property(a, xProperty(kMailFrom, r.EMAILFROM));
         icalcomponent_add_component(event, a);
     }
@@ -337,16 +329,23 @@ void readAlarm(icalcomponent* a, Reminder& r, AlarmRead& seen) {
         r.EMAILSUBJECT = text(icalcomponent_get_summary(a));
         r.EMAILMESSAGE = text(icalcomponent_get_description(a));
         r.EMAILFROM = xValue(a, kMailFrom);
-        QStringList to;
+        QList<Recipient> to;
         for (icalproperty* p = icalcomponent_get_first_property(a, ICAL_ATTENDEE_PROPERTY); p;
              p = icalcomponent_get_next_property(a, ICAL_ATTENDEE_PROPERTY)) {
             QString address = text(icalproperty_get_attendee(p));
             if (address.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive)) address = address.mid(7);
             icalparameter* cn = icalproperty_get_first_parameter(p, ICAL_CN_PARAMETER);
-            const QString name = cn ? text(icalparameter_get_cn(cn)) : QString();
-            to << (name.isEmpty() ? address : QStringLiteral("%1 <%2>").arg(name, address));
+            to.append({cn ? text(icalparameter_get_cn(cn)) : QString(), address});
         }
-        r.EMAILTO = to.join(QStringLiteral("; "));
+        // The planner's own copy of the box, where it is there and names the same addresses,
+        // keeps names alone and the way it was written; else the attendees make the box.
+        const QString ours = xValue(a, kMailTo);
+        QStringList theirs, mine;
+        for (const Recipient& person : to)
+            theirs << person.address.toLower();
+        for (const Recipient& person : parseRecipients(ours).people)
+            if (!person.address.isEmpty()) mine << person.address.toLower();
+        r.EMAILTO = !ours.isEmpty() && mine == theirs ? ours : recipientsText(to);
         break;
     }
     default:

@@ -1,6 +1,7 @@
 #include "schedule/planrules.h"
 
 #include "core/datetime.h"
+#include "plans/recipients.h"
 
 #include <QLocale>
 #include <cmath>
@@ -89,7 +90,7 @@ std::optional<QString> checkEmail(const QString& from, const QString& to, const 
     // These become header lines of the message: a line break there could add headers of its own.
     if (hasLineBreak(from) || hasLineBreak(to) || hasLineBreak(subject))
         return QStringLiteral("The From, To and Subject boxes may not hold a line break");
-    return std::nullopt;
+    return plans::recipientsProblem(to);
 }
 
 std::optional<QString> checkXDays(const QString& text) {

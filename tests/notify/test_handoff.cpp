@@ -2,7 +2,9 @@
 // mail handler that records the mailto address it is given.
 #include "base/errors.h"
 #include "core/shared.h"
+#include "notify/mailsender.h"
 #include "notify/tmail.h"
+#include "session/context.h"
 #include "support/testsupport.h"
 
 #include <QDir>
@@ -71,6 +73,30 @@ private slots:
         QCOMPARE(query.queryItemValue("subject", QUrl::FullyDecoded),
                  QStringLiteral("Dose&bcc=evil@example.org&attach=/etc/passwd"));
         QCOMPARE(query.queryItemValue("body", QUrl::FullyDecoded), QStringLiteral("--help"));
+    }
+
+    // The To box as a person types it, commas and all: both people reach the mail program.
+    void theToBoxIsReadOnceWhateverItsSeparators() {
+        if (QStandardPaths::findExecutable("xdg-email").isEmpty())
+            QSKIP("xdg-email is not installed (xdg-utils)");
+        Recorder r;
+        Context ctx;
+        ctx.settings.UseSMTP = false;
+        ReminderOccurrence o;
+        o.APPTID = 1;
+        o.reminder.NOTIFTYPE = QStringLiteral("E");
+        o.reminder.EMAILSUBJECT = QStringLiteral("Dose");
+        o.reminder.EMAILMESSAGE = QStringLiteral("Take it");
+        o.reminder.EMAILTO = QStringLiteral("ann@example.org, \"Smith, Ben\" <ben@example.org>");
+        QStringList told;
+        const auto job = mailJobFor(ctx, o, [&](const QString& t) { told << t; });
+        QVERIFY(job);
+        const std::atomic<bool> stop{false};
+        QCOMPARE(job(stop), QString());
+        QTRY_VERIFY(QFile::exists(r.got));
+        const QString url = QUrl::fromPercentEncoding(test::readAll(r.got));
+        QVERIFY2(url.startsWith("mailto:ann@example.org,ben@example.org"), qPrintable(url));
+        QVERIFY(told.isEmpty());
     }
 
     void theMailProgramGetsRecipientsSubjectAndText() {

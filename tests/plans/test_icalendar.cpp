@@ -8,6 +8,7 @@
 #include "plans/icalendar.h"
 #include "plans/occurrences.h"
 #include "plans/planstore.h"
+#include "plans/recipients.h"
 #include "support/plans.h"
 #include "base/errors.h"
 #include "support/testsupport.h"
@@ -272,7 +273,8 @@ private slots:
         both.NOTIFTEXT = "See Dr. House";
         both.SENDEMAIL = true;
         both.EMAILFROM = "planner@example.org";
-        both.EMAILTO = "Ann Smith <ann@example.org>; bob@example.org";
+        // A quoted name with a comma, a name alone and a bare address: the box comes back as it left.
+        both.EMAILTO = "\"Smith, Ann\" <ann@example.org>; Dr. Who; bob@example.org";
         both.EMAILSUBJECT = "Appointment";
         both.EMAILMESSAGE = "Dr. House at 2:30 PM";
         c.reminder = both;
@@ -359,6 +361,39 @@ private slots:
         QCOMPARE(t.value(1).toInt(), 1);
         QVERIFY(!t.next());
         t.finish();
+    }
+
+    // The To box read once, whatever separates its people; and a calendar of another program
+    // whose attendee's name has a comma gives a box that reads back as that one person.
+    void recipientsAreReadOnce() {
+        const plans::Recipients r =
+            plans::parseRecipients("\"Smith, Ann\" <ann@example.org>, ben@example.org; Carl Jones;; <dora@example.org>");
+        QCOMPARE(r.people.size(), 4);
+        QCOMPARE(r.people[0].name, QStringLiteral("Smith, Ann"));
+        QCOMPARE(r.people[0].address, QStringLiteral("ann@example.org"));
+        QCOMPARE(r.people[1].address, QStringLiteral("ben@example.org"));
+        QCOMPARE(r.people[2].name, QStringLiteral("Carl Jones"));
+        QVERIFY(r.people[2].address.isEmpty());
+        QCOMPARE(r.people[3].address, QStringLiteral("dora@example.org"));
+        QVERIFY(r.unusable.isEmpty());
+        QCOMPARE(plans::recipientsText(r.people),
+                 QStringLiteral("\"Smith, Ann\" <ann@example.org>; ben@example.org; Carl Jones; dora@example.org"));
+        QCOMPARE(plans::parseRecipients("\"Smith, Ann <ann@example.org>").unusable.size(), 1);
+        QCOMPARE(plans::parseRecipients("ann@").unusable, QStringList({"ann@"}));
+
+        QByteArray ics = kHeader;
+        ics += "BEGIN:VEVENT\r\nUID:other@test\r\nDTSTAMP:20261201T000000Z\r\nSUMMARY:Visit\r\n"
+               "DTSTART;TZID=America/New_York:20261214T090000\r\n"
+               "BEGIN:VALARM\r\nACTION:EMAIL\r\nTRIGGER:-PT15M\r\nSUMMARY:Visit\r\nDESCRIPTION:Go\r\n"
+               "ATTENDEE;CN=\"Smith, Ann\":mailto:ann@example.org\r\nEND:VALARM\r\n"
+               "END:VEVENT\r\nEND:VCALENDAR\r\n";
+        const auto parsed = plans::parseCalendar(ics);
+        QVERIFY2(parsed.problem.isEmpty(), qPrintable(parsed.problem));
+        QVERIFY(parsed.events.value(0).plan);
+        const QString box = parsed.events[0].plan->reminder->EMAILTO;
+        QCOMPARE(box, QStringLiteral("\"Smith, Ann\" <ann@example.org>"));
+        QCOMPARE(plans::parseRecipients(box).people.size(), 1);
+        QCOMPARE(parsed.events[0].plan->UID, QStringLiteral("other@test"));
     }
 
     // Every kind the planner has no repeat for is refused with its reason; the rest is written.

@@ -81,6 +81,11 @@ private slots:
         QCOMPARE(checkEmail("a@x", "b@x", "Hi\r\nBcc: evil@x", "m"), headerBreak);
         QCOMPARE(checkEmail("a@x\n", "b@x", "", "m"), headerBreak);
         QCOMPARE(checkEmail("a@x", "b@x", "", "two\nlines are fine in the text"), std::nullopt);
+        // The To box is read once: a quoted name with a comma is one person, and the first piece
+        // that is nobody is named.
+        QCOMPARE(checkEmail("a@x", "\"Smith, Ann\" <ann@example.org>; ben@example.org", "", "m"), std::nullopt);
+        QCOMPARE(checkEmail("a@x", "ann@example.org, Ben <ben@example", "", "m"),
+                 std::optional(QStringLiteral("The recipient \"Ben <ben@example\" in the To box is no e-mail address or name.")));
     }
 
     // Everything Finish writes is checked, the minutes of a skipped page included.
