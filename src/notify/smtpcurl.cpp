@@ -2,6 +2,7 @@
 // so libcurl and the libraries it brings (TLS, Kerberos, LDAP, ...) load with the first e-mail
 // rather than at every start. Everything it sends was worked out by the program (smtptry.h).
 #include "notify/smtptry.h"
+#include "platform/moduleinterface.h"
 
 #include <QtGlobal>
 #include <algorithm>
@@ -57,6 +58,8 @@ int stopWhenAsked(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 } // namespace vantrel::mail
 
 // The module's one entry point: one try as `t` says, its outcome into `out`.
+VANTREL_MODULE_INTERFACE
+
 extern "C" Q_DECL_EXPORT void vantrelSmtpTry(const vantrel::mail::SmtpTry& t, vantrel::mail::SmtpOutcome& out) {
     using namespace vantrel::mail;
     static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;

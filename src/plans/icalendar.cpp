@@ -1,9 +1,9 @@
 #include "plans/icalendar.h"
 
-#include "plans/recipients.h"
-
 #include "core/datetime.h"
 #include "plans/occurrences.h"
+#include "plans/recipients.h"
+#include "platform/moduleinterface.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -502,6 +502,8 @@ ParsedCalendar parseCalendar(const QByteArray& bytes) {
 
 // This file is built into the module "vantrel-ical", which brings libical at the first export or
 // import rather than at every start. Its only entries: the two functions above.
+VANTREL_MODULE_INTERFACE
+
 extern "C" Q_DECL_EXPORT void vantrelExportCalendar(const QList<vantrel::plans::Plan>& plans, const QString& zoneId,
                                                     int* leftOut, QByteArray& out) {
     out = vantrel::plans::exportCalendar(plans, zoneId, leftOut);

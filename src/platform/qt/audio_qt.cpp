@@ -1,6 +1,7 @@
 // The sound module (vantrel-audio): the audio player over Qt Multimedia, built as a module of its
 // own so that Qt Multimedia and the system's sound libraries load at the first sound only.
 #include "platform/audio.h"
+#include "platform/moduleinterface.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>
@@ -73,6 +74,8 @@ private:
 } // namespace vantrel::platform
 
 // The module's one entry point: the program loads it at its first sound.
+VANTREL_MODULE_INTERFACE
+
 extern "C" Q_DECL_EXPORT vantrel::platform::AudioPlayer* vantrelMakeAudioPlayer() {
     return new vantrel::platform::QtAudioPlayer;
 }

@@ -1,5 +1,7 @@
 #include "platform/qt/module.h"
 
+#include "platform/moduleinterface.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -48,8 +50,22 @@ QFunctionPointer moduleFunction(const QString& name, const char* symbol, QString
         for (const QString& folder : folders()) {
             auto* candidate = new QLibrary(QDir(folder).filePath(name));
             if (candidate->load()) {
-                library = candidate;
-                break;
+                // Nothing of a module built to another agreement is called: its functions could
+                // take a plan or a job of another layout.
+                using Interface = int (*)();
+                const auto interface = reinterpret_cast<Interface>(candidate->resolve(kModuleInterfaceSymbol));
+                const int version = interface ? interface() : 0;
+                if (version == kModuleInterface) {
+                    library = candidate;
+                    break;
+                }
+                problems << QStringLiteral("%1 is of another version (%2; this program needs %3)")
+                                .arg(QDir::toNativeSeparators(candidate->fileName()))
+                                .arg(version)
+                                .arg(kModuleInterface);
+                candidate->unload();
+                delete candidate;
+                continue;
             }
             problems << candidate->errorString();
             delete candidate;

@@ -1,11 +1,14 @@
 // The module "vantrel-print": Qt's print preview and printer, with the system's printing
 // libraries behind them.
+#include "platform/moduleinterface.h"
 #include "platform/printpreview.h"
 
 #include <QGuiApplication>
 #include <QPrintPreviewDialog>
 #include <QScreen>
 #include <QPrinter>
+
+VANTREL_MODULE_INTERFACE
 
 extern "C" Q_DECL_EXPORT void vantrelPreviewAndPrint(QWidget* parent, const vantrel::platform::PrintJob& job) {
     QPrinter printer(QPrinter::HighResolution);
