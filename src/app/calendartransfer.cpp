@@ -5,6 +5,7 @@
 #include "data/profiles.h"
 #include "platform/printpreview.h"
 #include "platform/qt/savefile.h"
+#include "plans/household.h"
 #include "plans/icalendar.h"
 #include "plans/medicinelist.h"
 #include "plans/planstore.h"
@@ -188,7 +189,7 @@ bool CalendarTransfer::importCalendar(PageHost& host) {
     }
     plans::ImportReport report;
     try {
-        report = plans::importCalendar(host.ctx.db, parsed, host.ctx.CurrentPatientRef, host.ctx.clock->nowValue());
+        report = host.household->importCalendar(parsed, host.ctx.CurrentPatientRef, host.ctx.clock->nowValue());
     } catch (const std::exception& e) {
         Messages::error(host.window, errorText(e));
         return true; // what was written before the fault stays, and is shown

@@ -8,6 +8,7 @@
 #include "platform/qt/savefile.h"
 #include "platform/singleinstance.h"
 #include "plans/calendarimport.h"
+#include "plans/household.h"
 #include "plans/icalendar.h"
 #include "plans/medicinelist.h"
 #include "plans/planstore.h"
@@ -53,7 +54,7 @@ int importCalendarFrom(Context& ctx, const StartupOptions& o) {
     const int profile = profileOrFail(ctx.db, o.profile);
     const plans::ParsedCalendar parsed = plans::parseCalendar(CalendarTransfer::readCalendarFile(o.taskFile));
     if (!parsed.problem.isEmpty()) throw DataError(parsed.problem + QStringLiteral(" Nothing was imported."));
-    const plans::ImportReport report = plans::importCalendar(ctx.db, parsed, profile, ctx.clock->nowValue());
+    const plans::ImportReport report = plans::Household(ctx.db).importCalendar(parsed, profile, ctx.clock->nowValue());
     std::printf("%s\n", qPrintable(plans::reportText(report)));
     return report.refused.isEmpty() ? 0 : 3;
 }

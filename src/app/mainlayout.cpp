@@ -31,6 +31,7 @@ namespace vantrel {
 // What the pages and the reminders reach the window by; needed before any part is built.
 void TfrmMain::wireHost() {
     m_host.window = this;
+    m_host.household = m_household.get();
     m_host.tellWithoutWaiting = [this](const QString& text) {
         if (m_starting)
             m_ctx.tellAtStart(text);
@@ -112,9 +113,6 @@ void TfrmMain::makePages() {
     m_medicines = new MedicinesPage(m_host, PageControlEx1);
     m_doctors = new DoctorsPage(m_host, PageControlEx1);
     m_history = new HistoryPage(m_host, PageControlEx1);
-    connect(m_reminders.get(), &ReminderDispatcher::logChanged, m_history, [this] {
-        if (m_history->isVisible()) m_history->reload();
-    });
     for (QWidget* page : {static_cast<QWidget*>(m_calendar), static_cast<QWidget*>(m_medicines),
                           static_cast<QWidget*>(m_doctors), static_cast<QWidget*>(m_history)})
         PageControlEx1->addWidget(page);

@@ -54,6 +54,9 @@ TfrmMain::TfrmMain(Context& ctx, QWidget* parent) : QMainWindow(parent), m_ctx(c
     setWindowTitle(QString::fromLatin1(kAppTitle));
     setWindowIcon(programIcon(QStringLiteral("planner")));
     m_reminders = std::make_unique<ReminderDispatcher>(m_ctx, this);
+    m_household = std::make_unique<plans::Household>(m_ctx.db);
+    m_reminders->setHousehold(m_household.get());
+    connect(m_household.get(), &plans::Household::changed, this, &TfrmMain::householdChanged);
     wireHost();
 
     // Every timer is off until the creation sequence or start-up turns it on.
@@ -306,15 +309,28 @@ void TfrmMain::ExportCalendar1Click() {
     CalendarTransfer::exportCalendar(m_host);
 }
 
-// New plans, and perhaps new doctors and medicines: the lists, the calendar and the reminders
-// follow.
+// New plans, and perhaps new doctors and medicines: the writer's notice refreshes what shows them.
 void TfrmMain::ImportCalendar1Click() {
     makePages(); // the lists that follow
-    if (!CalendarTransfer::importCalendar(m_host)) return;
-    m_host.plansChanged({}, [this] {
-        m_medicines->switchProfile(m_ctx.CurrentPatientRef);
-        m_doctors->switchProfile(m_ctx.CurrentPatientRef);
-    });
+    CalendarTransfer::importCalendar(m_host);
+}
+
+void TfrmMain::householdChanged(const plans::Household::Change& change) {
+    if (change.what & plans::Household::Plans) {
+        m_ctx.NotifsLoaded = false; // the reminders are listed anew at the next tick
+        if (m_calendar)
+            m_host.plansChanged({}, [this, change] {
+                if (!(change.what & plans::Household::Lists)) return;
+                m_medicines->switchProfile(m_ctx.CurrentPatientRef);
+                m_doctors->switchProfile(m_ctx.CurrentPatientRef);
+            });
+    }
+    if (change.what & plans::Household::Log) {
+        if (m_history && m_history->isVisible()) m_history->reload();
+        // "On hand" follows a dose taken, skipped or corrected.
+        if (m_medicines && (change.patientRef < 0 || change.patientRef == m_ctx.CurrentPatientRef))
+            runStep([&] { m_medicines->showDetails(); });
+    }
 }
 
 void TfrmMain::PrintMedicineList1Click() {

@@ -4,6 +4,7 @@
 #include "app/trayicon.h"
 #include "app/wakecontroller.h"
 #include "data/maincursors.h"
+#include "plans/household.h"
 #include "session/context.h"
 #include "ui/pagehost.h"
 
@@ -78,6 +79,7 @@ public:
     CalendarPage* calendarPage() const { return m_calendar; }
     DoctorsPage* doctorsPage() const { return m_doctors; }
     HistoryPage* historyPage() const { return m_history; }
+    plans::Household* household() const { return m_household.get(); }
     MedicinesPage* medicinesPage() const { return m_medicines; }
     QSystemTrayIcon* trayIcon() const { return m_tray ? m_tray->icon() : nullptr; }
     QTimer* notiftimer() const { return m_notiftimer; }
@@ -144,6 +146,9 @@ protected:
 
 private:
     void wireHost();
+    // What the household's writer changed, shown where it shows: the reminders, the calendar,
+    // the lists, the History page and a medicine's count on hand.
+    void householdChanged(const plans::Household::Change& change);
     void buildLayout();
     void buildTray();
     void openDataStore();
@@ -162,6 +167,7 @@ private:
     PageHost m_host{m_ctx};
     std::unique_ptr<data::MainCursors> m_cursors;
     std::unique_ptr<ReminderDispatcher> m_reminders;
+    std::unique_ptr<plans::Household> m_household;
 
     QWidget* Panel1 = nullptr;
     NavBar* dxSideBar1 = nullptr;

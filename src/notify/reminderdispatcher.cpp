@@ -8,6 +8,7 @@
 #include "notify/activenotif.h"
 #include "notify/missedreminders.h"
 #include "plans/doselog.h"
+#include "plans/household.h"
 #include "plans/pills.h"
 #include "platform/notifications.h"
 #include "session/context.h"
@@ -115,7 +116,7 @@ void ReminderDispatcher::showMissed(const QList<ReminderOccurrence>& missed) {
         o.showPerson = several;
     m_missedWindow = new TfrmMissedReminders(shown, m_ctx.clock->nowValue(), m_ticked);
     connect(m_missedWindow, &TfrmMissedReminders::answered, this, [this](int logId, QChar state, double at) {
-        runOrSay([&] { m_log->setAnswer(logId, state, at); });
+        runOrSay([&] { m_household ? m_household->setAnswer(logId, state, at) : m_log->setAnswer(logId, state, at); });
         qCDebug(lcReminders) << "missed log row" << logId << "answered" << state;
         emit logChanged();
     });
@@ -144,7 +145,9 @@ int ReminderDispatcher::logRowOf(const ReminderOccurrence& o) {
 
 void ReminderDispatcher::answer(const ReminderOccurrence& o, QChar state) {
     runOrSay([&] {
-        const bool written = m_log->answer(logRowOf(o), state, m_ctx.clock->nowValue());
+        const int row = logRowOf(o);
+        const double now = m_ctx.clock->nowValue();
+        const bool written = m_household ? m_household->answer(row, state, now) : m_log->answer(row, state, now);
         qCDebug(lcReminders) << "APPTID" << o.APPTID << "answered" << state
                              << (written ? "" : "(answered before)");
         closeWindowsOf(o);
@@ -155,7 +158,11 @@ void ReminderDispatcher::answer(const ReminderOccurrence& o, QChar state) {
 
 void ReminderDispatcher::snooze(const ReminderOccurrence& o, double until) {
     runOrSay([&] {
-        m_log->snooze(logRowOf(o), until, m_ctx.clock->nowValue());
+        const int row = logRowOf(o);
+        if (m_household)
+            m_household->snooze(row, until, m_ctx.clock->nowValue());
+        else
+            m_log->snooze(row, until, m_ctx.clock->nowValue());
         qCDebug(lcReminders).noquote()
             << "APPTID" << o.APPTID << "snoozed until" << dt::formatDateTime(until);
         closeWindowsOf(o);

@@ -24,6 +24,7 @@ class DesktopNotifications;
 namespace plans {
 class DoseLog;
 class DoseLogMemory;
+class Household;
 } // namespace plans
 
 // Sends the e-mail of one reminder. Without a transport no e-mail goes out.
@@ -93,6 +94,8 @@ public:
     QList<TfrmActiveNotif*> openReminders() const;
 
     void setMailTransport(std::unique_ptr<MailTransport> transport) { m_mail = std::move(transport); }
+    // The household's writer: answers go through it, and its change notice tells the windows.
+    void setHousehold(plans::Household* household) { m_household = household; }
     MailTransport* mailTransport() const { return m_mail.get(); }
 
 signals:
@@ -134,7 +137,8 @@ private:
     QHash<quint64, ReminderOccurrence> m_pending; // sent, the server's id not known yet
     quint64 m_lastSerial = 0;
     bool m_tickErrorShown = false;
-    bool m_ticked = false; // a tick has run: what is found missed now came due while the computer slept
+    bool m_ticked = false;
+    plans::Household* m_household = nullptr; // a tick has run: what is found missed now came due while the computer slept
 };
 
 } // namespace vantrel

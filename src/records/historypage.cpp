@@ -7,6 +7,7 @@
 #include "core/shared.h"
 #include "platform/qt/savefile.h"
 #include "plans/history.h"
+#include "plans/household.h"
 #include "records/historygrid.h"
 #include "ui/dialogs.h"
 #include "ui/messages.h"
@@ -289,7 +290,7 @@ void HistoryPage::btnHistoryTakenClick() {
     TfrmHistoryEntry dialog(TfrmHistoryEntry::Mode::TakenAt, *row, m_host.window);
     if (dialog.exec() != QDialog::Accepted) return;
     try {
-        plans::DoseLog(m_host.ctx.db).setAnswer(row->LOGID, u'T', dialog.takenAt());
+        m_host.household->setAnswer(row->LOGID, u'T', dialog.takenAt());
     } catch (const std::exception& e) {
         Messages::error(m_host.window, errorText(e));
     }
@@ -300,7 +301,7 @@ void HistoryPage::btnHistorySkippedClick() {
     const auto row = selectedRow();
     if (!row) return;
     try {
-        plans::DoseLog(m_host.ctx.db).setAnswer(row->LOGID, u'S', m_host.ctx.clock->nowValue());
+        m_host.household->setAnswer(row->LOGID, u'S', m_host.ctx.clock->nowValue());
     } catch (const std::exception& e) {
         Messages::error(m_host.window, errorText(e));
     }
@@ -313,7 +314,7 @@ void HistoryPage::btnHistoryNoteClick() {
     TfrmHistoryEntry dialog(TfrmHistoryEntry::Mode::Note, *row, m_host.window);
     if (dialog.exec() != QDialog::Accepted) return;
     try {
-        plans::DoseLog(m_host.ctx.db).setNote(row->LOGID, dialog.note().trimmed());
+        m_host.household->setNote(row->LOGID, dialog.note().trimmed());
     } catch (const std::exception& e) {
         Messages::error(m_host.window, errorText(e));
     }

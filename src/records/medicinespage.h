@@ -17,6 +17,8 @@ public:
     QWidget* dosingPanel() const { return planPanel(); } // Panel13
 
     bool rowChanging(int shownRow) override { return DBAdvStringGrid3RowChanging(shownRow); }
+    // The selected medicine's details again: its count on hand follows the answers.
+    void showDetails();
 
 public slots:
     bool DBAdvStringGrid3RowChanging(int newRow);
@@ -40,7 +42,6 @@ protected:
     void openWizard(bool edit, int apptId) override;
 
 private:
-    void showDetails();
     void runDialog(bool editMode);
 
     QPushButton *BitBtn10, *btnEditMedicine, *BitBtn12, *btnAddMedicine, *btnMedicineEdit, *btnMedicineRemove;

@@ -10,11 +10,16 @@ class QWidget;
 
 namespace vantrel {
 
+namespace plans {
+class Household;
+}
+
 struct PageHost {
     explicit PageHost(Context& context) : ctx(context) {}
 
     Context& ctx;
     data::MainCursors* cursors = nullptr;   // set once the data store is open
+    plans::Household* household = nullptr;  // the one writer of plans and answers
     QWidget* window = nullptr;              // dialogs and message boxes place themselves by it
     std::function<void()> populateCalendar; // the calendar page's rebuild
     // The scheduling wizards, which the shell opens for the pages: add (apptId -1) or edit a plan

@@ -216,6 +216,23 @@ private slots:
         q.finish();
     }
 
+    // The Medicines page shows the count on hand as it is: a dose taken in its reminder window
+    // takes one off what the page shows at once, and so does a correction in the History.
+    void theCountOnHandFollowsTheAnswers() {
+        DoseFixture f;
+        f.window->dxSideBar1ItemClick(1); // Medicines
+        f.window->cbPatientChange();      // the lists read what the fixture wrote
+        auto* onHand = f.find<QLabel>("ONHAND");
+        QVERIFY(onHand);
+        QTRY_VERIFY2(onHand->text().startsWith("10"), qPrintable(onHand->text()));
+        TfrmActiveNotif* w = f.raised();
+        QTest::mouseClick(w->findChild<QPushButton*>("btnTaken"), Qt::LeftButton);
+        QVERIFY2(onHand->text().startsWith("9"), qPrintable(onHand->text()));
+        const int row = plans::DoseLog(f.ctx.db).find(f.plan, at(9, 5))->LOGID;
+        f.window->household()->setAnswer(row, u'S', at(9, 6));
+        QVERIFY2(onHand->text().startsWith("10"), qPrintable(onHand->text()));
+    }
+
     // A low count says so in the window, and once a day in the notification area.
     void aLowCountWarnsInTheWindowOnceADayAboveIt() {
         DoseFixture f;

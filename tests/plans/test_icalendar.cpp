@@ -5,6 +5,7 @@
 // reason; files that are no calendar write nothing.
 #include "core/datetime.h"
 #include "plans/calendarimport.h"
+#include "plans/household.h"
 #include "plans/icalendar.h"
 #include "plans/occurrences.h"
 #include "plans/planstore.h"
@@ -361,6 +362,29 @@ private slots:
         QCOMPARE(t.value(1).toInt(), 1);
         QVERIFY(!t.next());
         t.finish();
+    }
+
+    // An import through the household's writer, with no window anywhere: one change notice that
+    // says the plans (and the lists, a medicine added) of that profile changed.
+    void anImportEndsInOneChangeNotice() {
+        Store s("notice");
+        Plan p = plan("M", dt::encode(2026, 12, 11, 8, 0), "D");
+        p.itemName = "Aspirin";
+        p.itemFound = true;
+        p.reminder = plans::Reminder{};
+        p.UID = "aspirin@test";
+        const auto parsed = plans::parseCalendar(plans::exportCalendar({p}, localZone()));
+        plans::Household household(s.db);
+        QList<plans::Household::Change> notices;
+        QObject::connect(&household, &plans::Household::changed,
+                         [&](const plans::Household::Change& c) { notices << c; });
+        QCOMPARE(household.importCalendar(parsed, 1, dt::encode(2026, 12, 11, 6, 0)).written, 1);
+        QCOMPARE(notices.size(), 1);
+        QCOMPARE(notices[0].patientRef, 1);
+        QCOMPARE(notices[0].what, plans::Household::Plans | plans::Household::Lists);
+        QCOMPARE(household.importCalendar(parsed, 1, dt::encode(2026, 12, 11, 7, 0)).updated, 1);
+        QCOMPARE(notices.size(), 2);
+        QCOMPARE(notices[1].what, int(plans::Household::Plans)); // nothing new to list
     }
 
     // The To box read once, whatever separates its people; and a calendar of another program
