@@ -15,7 +15,8 @@ namespace {
 // Texts are cut in the statement, so an overlong one never reaches the program whole.
 const QString kColumns =
     QStringLiteral("LOGID, PATIENTREF, APPTID, APPTTYPE, substr(ITEMNAME, 1, %1), EVENTTIME, RAISEDAT, STATE, "
-                   "ACTEDAT, SNOOZEUNTIL, substr(NOTE, 1, %2), LISTED")
+                   "ACTEDAT, SNOOZEUNTIL, substr(NOTE, 1, %2), LISTED, "
+                   "(SELECT p.UID FROM planlist p WHERE p.APPTID = doselog.APPTID)")
         .arg(kMostItemName)
         .arg(kMostNote);
 
@@ -41,6 +42,7 @@ DoseLogRow rowFrom(const QSqlQuery& q) {
     r.SNOOZEUNTIL = snoozeEnd(q.value(9).toDouble(), r.EVENTTIME, r.ACTEDAT);
     r.NOTE = q.value(10).toString();
     r.LISTED = q.value(11).isNull() || q.value(11).toInt() != 0;
+    r.planUID = q.value(12).toString();
     return r;
 }
 
@@ -60,6 +62,13 @@ QList<DoseLogRow> DoseLog::select(const QString& where, const QVariantList& valu
 std::optional<DoseLogRow> DoseLog::find(int apptId, double eventTime) const {
     const auto rows =
         select(QStringLiteral("APPTID = ? AND EVENTTIME = ?"), {apptId, dt::roundToSecond(eventTime)});
+    return rows.isEmpty() ? std::nullopt : std::optional(rows.first());
+}
+
+std::optional<DoseLogRow> DoseLog::findByUid(int patientRef, const QString& uid, double eventTime) const {
+    const auto rows = select(QStringLiteral("PATIENTREF = ? AND EVENTTIME = ? AND APPTID = "
+                                            "(SELECT p.APPTID FROM planlist p WHERE p.PATIENTREF = ? AND p.UID = ?)"),
+                             {patientRef, dt::roundToSecond(eventTime), patientRef, uid});
     return rows.isEmpty() ? std::nullopt : std::optional(rows.first());
 }
 

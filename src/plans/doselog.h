@@ -35,6 +35,8 @@ struct DoseLogRow {
     double SNOOZEUNTIL = 0; // 0 when not snoozed
     QString NOTE;
     bool LISTED = true;  // false while found missed and not yet shown in the list of missed reminders
+    QString planUID;     // the plan's UID while the plan is there: with EVENTTIME, what the
+                         // occurrence is known by outside these tables (RECURRENCE-ID)
 };
 
 // What a row may hold when it is read: a note as long as the History page lets one be typed, a
@@ -51,6 +53,9 @@ public:
     explicit DoseLog(data::Database& db) : m_db(db) {}
 
     std::optional<DoseLogRow> find(int apptId, double eventTime) const;
+    // The row of an occurrence as another device names it: its plan's UID in the profile, and
+    // the time of the dose or appointment.
+    std::optional<DoseLogRow> findByUid(int patientRef, const QString& uid, double eventTime) const;
     std::optional<DoseLogRow> row(int logId) const;
     // The occurrence's row, made "R" (raised at `now`) when it has none yet; never a second one.
     DoseLogRow raise(const ReminderOccurrence& o, double now);

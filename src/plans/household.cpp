@@ -40,6 +40,23 @@ bool Household::answer(int logId, QChar state, double at) {
     return written;
 }
 
+bool Household::answer(int patientRef, const QString& planUid, double eventTime, QChar state, double at) {
+    const auto plan = PlanStore(m_db).findByUid(patientRef, planUid);
+    if (!plan) return false;
+    DoseLog log(m_db);
+    auto row = log.find(plan->APPTID, eventTime);
+    if (!row) {
+        ReminderOccurrence o;
+        o.APPTID = plan->APPTID;
+        o.PATIENTREF = plan->PATIENTREF;
+        o.APPTTYPE = plan->APPTTYPE;
+        o.itemName = plan->itemName;
+        o.eventTime = eventTime;
+        row = log.raise(o, at);
+    }
+    return answer(row->LOGID, state, at);
+}
+
 bool Household::setAnswer(int logId, QChar state, double at) {
     const bool written = DoseLog(m_db).setAnswer(logId, state, at);
     if (written) emit changed({Log, profileOfRow(logId)});

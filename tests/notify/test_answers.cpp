@@ -2,7 +2,9 @@
 // come back, reminders again until an answer, what was never answered, and pills on hand.
 #include "core/datetime.h"
 #include "data/removal.h"
+#include "plans/household.h"
 #include "plans/pills.h"
+#include "plans/planstore.h"
 #include "support/logrun.h"
 #include "support/plans.h"
 
@@ -225,6 +227,27 @@ private slots:
         QCOMPARE(r.pillsOnHand(h.medicine), std::optional<int>(0));
         QVERIFY(r.log->setAnswer(row, u'S', at(2, 8, 8)));
         QCOMPARE(r.pillsOnHand(h.medicine), std::optional<int>(1));
+    }
+
+    // Another device names a dose by its plan's UID and its time: answered through the writer,
+    // once, with its row made if the program had not raised it yet; the row carries the UID.
+    void aDoseIsAnsweredByItsPlansUidAndTime() {
+        Household h;
+        h.count(10, 1);
+        Run r(h.box.dataDir(), at(2, 7));
+        const QString uid = plans::PlanStore(r.ctx.db).load(h.plan)->UID;
+        QVERIFY(!uid.isEmpty());
+        plans::Household writer(r.ctx.db);
+        QVERIFY(writer.answer(1, uid, at(2, 8), u'T', at(2, 7, 50)));
+        QCOMPARE(r.only().STATE, QStringLiteral("T"));
+        QCOMPARE(r.only().planUID, uid);
+        QCOMPARE(r.pillsOnHand(h.medicine), std::optional<int>(9));
+        QVERIFY(!writer.answer(1, uid, at(2, 8), u'T', at(2, 7, 51))); // given already
+        QVERIFY(!writer.answer(1, QStringLiteral("nobody@else"), at(2, 8), u'T', at(2, 7, 51)));
+        QVERIFY(!writer.answer(2, uid, at(2, 8), u'S', at(2, 7, 51))); // another profile's plan
+        r.tickAt(at(2, 8, 0, 1));
+        QVERIFY(r.popups.shownAt.isEmpty()); // answered before its time: nothing to remind of
+        QCOMPARE(r.pillsOnHand(h.medicine), std::optional<int>(9));
     }
 
     // A row tells when it was last written, whatever changed: a note moves that moment and leaves
