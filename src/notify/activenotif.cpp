@@ -163,16 +163,12 @@ void TfrmActiveNotif::buildAnswers(QWidget* strip) {
 }
 
 double TfrmActiveNotif::snoozeUntil(int minutes) const {
-    const double until = m_ctx.clock->nowValue() + minutes * dt::kMinute;
-    // Never later than the plan's next occurrence: a longer choice is shortened to it.
-    return m_occurrence.nextEventTime > 0 ? std::min(until, m_occurrence.nextEventTime) : until;
+    return m_occurrence.snoozeUntil(m_ctx.clock->nowValue(), minutes);
 }
 
 // With less than five minutes before the plan's next occurrence, there is nothing to snooze to.
 void TfrmActiveNotif::updateSnooze() {
-    const bool room =
-        m_occurrence.nextEventTime <= 0 || m_occurrence.nextEventTime - m_ctx.clock->nowValue() >=
-                                               kSnoozeMinutes[0] * dt::kMinute - dt::kSecond / 2;
+    const bool room = m_occurrence.snoozeRoom(m_ctx.clock->nowValue());
     btnSnooze->setEnabled(room);
     btnSnooze->setToolTip(room ? QString()
                                : m_occurrence.dose()

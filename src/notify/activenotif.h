@@ -24,7 +24,7 @@ public:
     static constexpr int kClientHeight = 161;
     static constexpr int kShortHeight = 118; // without a message
     static constexpr int kAnswerRow = 33;    // a dose's row of answers
-    static constexpr int kSnoozeMinutes[] = {5, 10, 15, 30, 60};
+    static constexpr const int (&kSnoozeMinutes)[5] = ReminderOccurrence::kSnoozeMinutes;
 
     TfrmActiveNotif(Context& ctx, const ReminderOccurrence& occurrence);
     ~TfrmActiveNotif() override;

@@ -197,9 +197,7 @@ void ReminderDispatcher::dismissAll() {
 }
 
 bool ReminderDispatcher::snoozeAllowed(const ReminderOccurrence& o) const {
-    return o.nextEventTime <= 0 ||
-           o.nextEventTime - m_ctx.clock->nowValue() >=
-               TfrmActiveNotif::kSnoozeMinutes[0] * dt::kMinute - dt::kSecond / 2;
+    return o.snoozeRoom(m_ctx.clock->nowValue());
 }
 
 // The notification says what the window says: its first line, then whom it is for, the time
@@ -261,8 +259,7 @@ void ReminderDispatcher::notificationAction(quint32 id, const QString& key) {
     } else if (key == QLatin1String("skip") && o.dose()) {
         answer(o, u'S');
     } else if (key == QLatin1String("snooze") && snoozeAllowed(o)) {
-        const double until = m_ctx.clock->nowValue() + kNotificationSnooze * dt::kMinute;
-        snooze(o, o.nextEventTime > 0 ? std::min(until, o.nextEventTime) : until);
+        snooze(o, o.snoozeUntil(m_ctx.clock->nowValue(), kNotificationSnooze));
     }
 }
 
@@ -278,7 +275,7 @@ void ReminderDispatcher::notificationClosed(quint32 id, quint32 reason) {
 // Below its warning, a counted medicine says so: in the dose's window, and once a day in the
 // notification area.
 QString ReminderDispatcher::refillWarning(const ReminderOccurrence& o, bool forWindow) {
-    const int medRef = m_ctx.db.isOpen() ? medicineOf(o.APPTID) : -1;
+    const int medRef = m_ctx.db.isOpen() ? o.MEDREF : -1;
     if (medRef < 0) return {};
     const auto count = plans::pillCount(m_ctx.db, o.PATIENTREF, medRef);
     if (!count || !count->low()) return {};
@@ -290,13 +287,6 @@ QString ReminderDispatcher::refillWarning(const ReminderOccurrence& o, bool forW
         emit refillNeeded(text);
     }
     return forWindow ? text : QString();
-}
-
-int ReminderDispatcher::medicineOf(int apptId) const {
-    QSqlQuery& q = m_ctx.db.run(QStringLiteral("SELECT MEDREF FROM planlist WHERE APPTID = ?"), {apptId});
-    const int medRef = q.next() ? q.value(0).toInt() : -1;
-    q.finish();
-    return medRef;
 }
 
 void ReminderDispatcher::SendRMail(const ReminderOccurrence& occurrence) {

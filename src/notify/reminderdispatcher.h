@@ -110,7 +110,6 @@ private:
     static bool sameOccurrence(const ReminderOccurrence& a, const ReminderOccurrence& b);
     int profileCount() const;
     int logRowOf(const ReminderOccurrence& o);
-    int medicineOf(int apptId) const;
     void closeWindowsOf(const ReminderOccurrence& o);
     // Sends the reminder as a desktop notification without waiting for the server; where it
     // cannot be shown and `windowIfNotShown`, the window comes instead.

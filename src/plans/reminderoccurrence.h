@@ -16,6 +16,7 @@ struct ReminderOccurrence {
     QString APPTTYPE; // "D" appointment, "M" dose
     QString personName;
     QString itemName; // the doctor's "First Last" or the medicine's name
+    int MEDREF = -1;  // the dose's medicine; -1 for an appointment or where unknown
     bool itemFound = false;
     plans::Reminder reminder;
     double raisedAt = 0;      // when it was raised, 0 before
@@ -25,6 +26,13 @@ struct ReminderOccurrence {
     QString refillWarning;    // "Amoxicillin for Ann: 5 left, about 2 days. Time to refill."
 
     bool dose() const { return APPTTYPE == QLatin1String("M"); }
+
+    // The snoozes a reminder offers, in minutes.
+    static constexpr int kSnoozeMinutes[] = {5, 10, 15, 30, 60};
+    // A snooze needs five minutes of room before the plan's next appointment or dose.
+    bool snoozeRoom(double now) const;
+    // Until when a snooze of so many minutes lasts: never past the plan's next occurrence.
+    double snoozeUntil(double now, int minutes) const;
     // A few words that name it in a message or a log line.
     QString describe() const;
 };
