@@ -6,19 +6,16 @@ namespace vantrel::data {
 
 MainCursors::MainCursors(Database& db)
     : VANTREL_CURSOR(tbplanlist, "planlist"), VANTREL_CURSOR(tbplanlist2, "planlist"),
-      VANTREL_CURSOR(tbplanlist3, "planlist"), VANTREL_CURSOR(tbplanlist4, "planlist"),
-      VANTREL_CURSOR(tbplanner, "drplanner"), VANTREL_CURSOR(tbmedicine, "medicine"),
-      VANTREL_CURSOR(tbmedicine2, "medicine"), VANTREL_CURSOR(tbmlref, "mlref"),
-      VANTREL_CURSOR(tbdlref, "dlref"), VANTREL_CURSOR(tbdoctor, "doctor"),
-      VANTREL_CURSOR(tbdoctor2, "doctor"), VANTREL_CURSOR(tbpatient, "patient"),
-      VANTREL_CURSOR(tbnotif, "notif"), VANTREL_CURSOR(tbnotif2, "notif"),
+      VANTREL_CURSOR(tbplanlist3, "planlist"), VANTREL_CURSOR(tbmedicine, "medicine"),
+      VANTREL_CURSOR(tbmlref, "mlref"), VANTREL_CURSOR(tbdlref, "dlref"), VANTREL_CURSOR(tbdoctor, "doctor"),
+      VANTREL_CURSOR(tbpatient, "patient"), VANTREL_CURSOR(tbnotif, "notif"),
       qrydoctor(db, QStringLiteral("qrydoctor")), qrymedicine(db, QStringLiteral("qrymedicine")) {}
 
 #undef VANTREL_CURSOR
 
 std::vector<Table*> MainCursors::inOpeningOrder() {
-    return {&tbplanlist, &tbplanlist2, &tbplanlist3, &tbplanlist4, &tbplanner, &tbmedicine, &tbmedicine2,
-            &tbmlref,    &tbdlref,     &tbdoctor,    &tbdoctor2,   &tbpatient, &tbnotif,    &tbnotif2};
+    return {&tbplanlist, &tbplanlist2, &tbplanlist3, &tbmedicine, &tbmlref,
+            &tbdlref,    &tbdoctor,    &tbpatient,   &tbnotif};
 }
 
 void MainCursors::openAll() {

@@ -13,11 +13,12 @@ class Database;
 struct MainCursors {
     explicit MainCursors(Database& db);
 
-    Table tbplanlist, tbplanlist2, tbplanlist3, tbplanlist4, tbplanner, tbmedicine, tbmedicine2, tbmlref,
-        tbdlref, tbdoctor, tbdoctor2, tbpatient, tbnotif, tbnotif2;
+    // Only the cursors something reads: the doctors' and medicines' plans, the calendar's plans,
+    // the records and links the pages show, the profiles and the reminder rows.
+    Table tbplanlist, tbplanlist2, tbplanlist3, tbmedicine, tbmlref, tbdlref, tbdoctor, tbpatient, tbnotif;
     ListQuery qrydoctor, qrymedicine;
 
-    // Opens the fourteen cursors in their fixed order; the list queries wait for a profile.
+    // Opens the nine cursors in their fixed order; the list queries wait for a profile.
     void openAll();
     void closeAll();
     std::vector<Table*> inOpeningOrder();

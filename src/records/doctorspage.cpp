@@ -153,7 +153,6 @@ void DoctorsPage::runDialog(bool editMode) {
     if (dialog.exec() != QDialog::Accepted) return;
     m_host.c().tbplanlist2.refresh();
     m_host.c().tbdoctor.reopen();
-    m_host.c().tbdoctor2.refresh();
     // After adding, the first row of the sorted list; after editing, the same row number.
     showRowAfterChange(editMode ? remembered : 1);
     m_host.calendarChanged();

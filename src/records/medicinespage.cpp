@@ -151,7 +151,7 @@ void MedicinesPage::runDialog(bool editMode) {
                         m_host.window);
     if (dialog.exec() != QDialog::Accepted) return;
     data::MainCursors& c = m_host.c();
-    for (data::Table* t : {&c.tbmlref, &c.tbmedicine, &c.tbmedicine2})
+    for (data::Table* t : {&c.tbmlref, &c.tbmedicine})
         t->reopen();
     // After adding, the first row of the sorted list; after editing, the same row number.
     showRowAfterChange(editMode ? remembered : 1);

@@ -14,8 +14,7 @@ void PageHost::plansChanged(std::initializer_list<data::Table*> reopened,
                             const std::function<void()>& reloadList) const {
     for (data::Table* t : reopened)
         t->reopen();
-    for (data::Table* t : {&c().tbplanlist2, &c().tbplanlist4})
-        t->reopen();
+    c().tbplanlist2.reopen();
     if (reloadList) reloadList();
     calendarChanged();
     ctx.NotifsLoaded = false;

@@ -415,9 +415,8 @@ private slots:
         QStringList names;
         for (Table* t : c.inOpeningOrder())
             names << t->objectName();
-        QCOMPARE(names, QStringList({"tbplanlist", "tbplanlist2", "tbplanlist3", "tbplanlist4", "tbplanner",
-                                     "tbmedicine", "tbmedicine2", "tbmlref", "tbdlref", "tbdoctor",
-                                     "tbdoctor2", "tbpatient", "tbnotif", "tbnotif2"}));
+        QCOMPARE(names, QStringList({"tbplanlist", "tbplanlist2", "tbplanlist3", "tbmedicine", "tbmlref",
+                                     "tbdlref", "tbdoctor", "tbpatient", "tbnotif"}));
         c.openAll();
         for (Table* t : c.inOpeningOrder())
             QVERIFY(t->active());
