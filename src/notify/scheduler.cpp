@@ -27,9 +27,11 @@ bool Scheduler::listOutOfDate(double now) const {
 }
 
 void Scheduler::tick() {
-    const double now = m_ctx.clock->nowValue();
-    // A sleep or a clock set forward: the wall clock went on further than the computer was awake.
-    const qint64 wallMs = m_ctx.clock->now().toMSecsSinceEpoch(), awakeMs = m_ctx.clock->awakeMs();
+    // The wall clock read once a tick. A sleep or a clock set forward: it went on further than the
+    // computer was awake.
+    const QDateTime wall = m_ctx.clock->now();
+    const double now = dt::fromQDateTime(wall);
+    const qint64 wallMs = wall.toMSecsSinceEpoch(), awakeMs = m_ctx.clock->awakeMs();
     if (m_started && m_lastSeen > 0 && (wallMs - m_lastWallMs) - (awakeMs - m_lastAwakeMs) > kClockJump * 86400000.0)
         m_away = true;
     m_lastSeen = now;
@@ -127,11 +129,15 @@ qsizetype Scheduler::rebuildFromThePlans() {
             due.append(
                 {at, order, occurrenceOf(plan, at + plan.reminder->NOTIFMIN * dt::kMinute, at), false});
         // A plan written inside its reminder's lead (at 1:58 a dose at 2:03, reminded a quarter
-        // of an hour before): its reminder time passed before it existed, and it comes now.
-        if (const auto next = plans::firstOccurrenceFrom(plan, now)) {
-            const double at = next->start - plan.reminder->NOTIFMIN * dt::kMinute;
-            if (at < doneUntil && plan.CHANGEDAT > at) due.append({now, order, occurrenceOf(plan, next->start, at), false});
-        }
+        // of an hour before): its reminder time passed before it existed, and it comes now. Only
+        // a plan written within its lead can be one, so no other plan's occurrences are worked out.
+        const double lead = plan.reminder->NOTIFMIN * dt::kMinute;
+        if (lead > 0 && plan.CHANGEDAT > now - lead)
+            if (const auto next = plans::firstOccurrenceFrom(plan, now)) {
+                const double at = next->start - lead;
+                if (at < doneUntil && plan.CHANGEDAT > at)
+                    due.append({now, order, occurrenceOf(plan, next->start, at), false});
+            }
         if (const auto at = plans::nextReminder(plan, listFrom)) list.AddNotif(plan.APPTID, *at);
     }
     for (const auto& [id, why] : unusable) {

@@ -154,6 +154,7 @@ void HistoryModel::forEachRow(const std::function<void(const plans::DoseLogRow&)
 
 HistoryGrid::HistoryGrid(QWidget* parent) : QTableView(parent), m_model(new HistoryModel(this)) {
     setModel(m_model);
+    setAccessibleName(tr("Doses and Appointments"));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
