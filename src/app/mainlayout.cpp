@@ -40,12 +40,12 @@ void TfrmMain::wireHost() {
     };
     m_reminders->tellWithoutWaiting = m_host.tellWithoutWaiting;
     m_host.openAppointmentWizard = [this](int drRef, int apptId) {
-        TfrmAppointment wizard(m_ctx, apptId < 0 ? PlanWizard::Mode::Add : PlanWizard::Mode::Edit, drRef,
+        TfrmAppointment wizard(m_ctx, *m_household, apptId < 0 ? PlanWizard::Mode::Add : PlanWizard::Mode::Edit, drRef,
                                apptId, this);
         return wizard.exec() == QDialog::Accepted;
     };
     m_host.openDosingWizard = [this](int medRef, int apptId) {
-        TfrmDosing wizard(m_ctx, apptId < 0 ? PlanWizard::Mode::Add : PlanWizard::Mode::Edit, medRef, apptId,
+        TfrmDosing wizard(m_ctx, *m_household, apptId < 0 ? PlanWizard::Mode::Add : PlanWizard::Mode::Edit, medRef, apptId,
                           this);
         return wizard.exec() == QDialog::Accepted;
     };

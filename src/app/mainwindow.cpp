@@ -316,18 +316,12 @@ void TfrmMain::ImportCalendar1Click() {
 }
 
 void TfrmMain::householdChanged(const plans::Household::Change& change) {
-    if (change.what & plans::Household::Plans) {
-        m_ctx.NotifsLoaded = false; // the reminders are listed anew at the next tick
-        if (m_calendar)
-            m_host.plansChanged({}, [this, change] {
-                if (!(change.what & plans::Household::Lists)) return;
-                m_medicines->switchProfile(m_ctx.CurrentPatientRef);
-                m_doctors->switchProfile(m_ctx.CurrentPatientRef);
-            });
-    }
+    if (change.what & plans::Household::Plans) m_host.followPlans();
+    // The lists of the profile shown; "On hand" follows a dose taken, skipped or corrected.
+    for (RecordsPage* page : {static_cast<RecordsPage*>(m_medicines), static_cast<RecordsPage*>(m_doctors)})
+        if (page) runStep([&] { page->follow(change); });
     if (change.what & plans::Household::Log) {
         if (m_history && m_history->isVisible()) m_history->reload();
-        // "On hand" follows a dose taken, skipped or corrected.
         if (m_medicines && (change.patientRef < 0 || change.patientRef == m_ctx.CurrentPatientRef))
             runStep([&] { m_medicines->showDetails(); });
     }

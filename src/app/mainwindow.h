@@ -167,7 +167,6 @@ private:
     PageHost m_host{m_ctx};
     std::unique_ptr<data::MainCursors> m_cursors;
     std::unique_ptr<ReminderDispatcher> m_reminders;
-    std::unique_ptr<plans::Household> m_household;
 
     QWidget* Panel1 = nullptr;
     NavBar* dxSideBar1 = nullptr;
@@ -175,6 +174,7 @@ private:
     ProfileBar* Panel40 = nullptr;
     QStackedWidget* PageControlEx1 = nullptr;
     CalendarPage* m_calendar = nullptr;
+    std::unique_ptr<plans::Household> m_household;
     MedicinesPage* m_medicines = nullptr;
     DoctorsPage* m_doctors = nullptr;
     HistoryPage* m_history = nullptr;

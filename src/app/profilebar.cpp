@@ -2,7 +2,7 @@
 
 #include "app/profiledialogs.h"
 #include "core/shared.h"
-#include "data/removal.h"
+#include "plans/household.h"
 #include "plans/doselog.h"
 #include "ui/messages.h"
 
@@ -93,7 +93,7 @@ void ProfileBar::TimerConfigTimer() {
     }
     if (m_firstProfileAsked) return;
     m_firstProfileAsked = true;
-    TfrmFirstProfile dialog(m_host.ctx, m_host.window);
+    TfrmFirstProfile dialog(m_host.ctx, *m_host.household, m_host.window);
     QCoreApplication::processEvents();
     dialog.exec();
     if (m_host.ctx.SessionEnding || !m_host.ctx.db.isOpen()) return; // the session ended meanwhile
@@ -105,7 +105,7 @@ void ProfileBar::btnAddProfileClick() {
     // Over the top of the window, its middle near the left end of the "Add Profile" button.
     const QWidget* w = window();
     const QPoint place(w->x() + m_navigation->width() + btnAddProfile->x(), w->y() + 30);
-    TfrmAddProfile dialog(m_host.ctx, m_host.window, place);
+    TfrmAddProfile dialog(m_host.ctx, *m_host.household, m_host.window, place);
     if (dialog.exec() != QDialog::Accepted) return;
     m_host.c().tbpatient.reopen();
     LoadPatientList();
@@ -126,10 +126,9 @@ void ProfileBar::btnRemoveProfileClick() {
                         .arg(logged)
                         .arg(logged == 1 ? QStringLiteral("entry") : QStringLiteral("entries"));
     if (!Messages::confirm(m_host.window, question)) return;
-    data::removeProfile(m_host.ctx.db, m_host.ctx.CurrentPatientRef);
+    m_host.household->removeProfile(m_host.ctx.CurrentPatientRef);
     for (data::Table* t : m_host.c().inOpeningOrder())
         t->reopen();
-    m_host.ctx.NotifsLoaded = false;
     reloadAndSelect(0);
 }
 

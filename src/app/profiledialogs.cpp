@@ -1,6 +1,7 @@
 #include "app/profiledialogs.h"
 
 #include "data/table.h"
+#include "plans/household.h"
 #include "session/context.h"
 #include "ui/dialogs.h"
 #include "ui/messages.h"
@@ -13,16 +14,8 @@
 
 namespace vantrel {
 
-int addPatient(Context& ctx, const QString& name) {
-    data::Table tbpatient(ctx.db, QStringLiteral("patient"), QStringLiteral("tbpatient"));
-    tbpatient.open();
-    tbpatient.append();
-    tbpatient.setValue(QStringLiteral("NAME"), name);
-    tbpatient.post();
-    return tbpatient.integer(QStringLiteral("PATIENTREF"));
-}
-
-TfrmFirstProfile::TfrmFirstProfile(Context& ctx, QWidget* mainWindow) : QDialog(mainWindow), m_ctx(ctx) {
+TfrmFirstProfile::TfrmFirstProfile(Context& ctx, plans::Household& household, QWidget* mainWindow)
+    : QDialog(mainWindow), m_ctx(ctx), m_household(household) {
     makeFixedDialog(this, "TfrmFirstProfile", QStringLiteral("Vantrel Planner Configuration"));
     auto* layout = new QVBoxLayout(this);
     auto* heading = new QLabel(QStringLiteral("Welcome to Vantrel Planner."), this);
@@ -53,7 +46,7 @@ void TfrmFirstProfile::BitBtn1Click() {
         Messages::warning(this, QStringLiteral("Please enter your name to create the first profile"));
         return;
     }
-    addPatient(m_ctx, teName->text());
+    m_household.addProfile(teName->text());
     m_done = true;
     accept();
 }
@@ -69,8 +62,9 @@ void TfrmFirstProfile::closeEvent(QCloseEvent* e) {
         e->ignore();
 }
 
-TfrmAddProfile::TfrmAddProfile(Context& ctx, QWidget* mainWindow, const QPoint& place)
-    : QDialog(mainWindow), m_ctx(ctx) {
+TfrmAddProfile::TfrmAddProfile(Context& ctx, plans::Household& household, QWidget* mainWindow,
+                               const QPoint& place)
+    : QDialog(mainWindow), m_ctx(ctx), m_household(household) {
     makeFixedDialog(this, "TfrmAddProfile", QStringLiteral("Add Profile"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto* layout = new QVBoxLayout(this);
@@ -100,7 +94,7 @@ void TfrmAddProfile::BitBtn1Click() {
         Messages::warning(this, QStringLiteral("Profile name already exists"));
         return;
     }
-    addPatient(m_ctx, name);
+    m_household.addProfile(name);
     accept();
 }
 

@@ -7,12 +7,16 @@ class QLineEdit;
 
 namespace vantrel {
 
+namespace plans {
+class Household;
+}
+
 struct Context;
 
 class TfrmFirstProfile : public QDialog {
     Q_OBJECT
 public:
-    TfrmFirstProfile(Context& ctx, QWidget* mainWindow);
+    TfrmFirstProfile(Context& ctx, plans::Household& household, QWidget* mainWindow);
     QString profileName() const;
 
 public slots:
@@ -24,6 +28,7 @@ protected:
 
 private:
     Context& m_ctx;
+    plans::Household& m_household;
     QLineEdit* teName;
     bool m_done = false;
 };
@@ -31,7 +36,7 @@ private:
 class TfrmAddProfile : public QDialog {
     Q_OBJECT
 public:
-    TfrmAddProfile(Context& ctx, QWidget* mainWindow, const QPoint& place);
+    TfrmAddProfile(Context& ctx, plans::Household& household, QWidget* mainWindow, const QPoint& place);
     QString profileName() const;
 
 public slots:
@@ -39,10 +44,9 @@ public slots:
 
 private:
     Context& m_ctx;
+    plans::Household& m_household;
     QLineEdit* teProfileName;
 };
 
-// Writes a patient row and returns its key.
-int addPatient(Context& ctx, const QString& name);
 
 } // namespace vantrel

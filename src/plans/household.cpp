@@ -1,12 +1,108 @@
 #include "plans/household.h"
 
 #include "data/database.h"
+#include "data/removal.h"
 #include "plans/doselog.h"
 #include "plans/planstore.h"
 
 #include <QSqlQuery>
 
 namespace vantrel::plans {
+
+namespace {
+
+// Writes the given fields of one row: a new row where `key` is -1. Returns the row's key.
+int writeRow(data::Database& db, const QString& table, const QString& keyField, int key,
+             const QVariantMap& fields) {
+    QStringList cols, marks;
+    QVariantList values;
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+        cols << it.key();
+        marks << QStringLiteral("?");
+        values << it.value();
+    }
+    if (key < 0) {
+        QSqlQuery& q = db.run(cols.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
+                                             : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                                   .arg(table, cols.join(QStringLiteral(", ")),
+                                                        marks.join(QStringLiteral(", "))),
+                              values);
+        const int made = q.lastInsertId().toInt();
+        q.finish();
+        return made;
+    }
+    if (cols.isEmpty()) return key;
+    for (QString& c : cols)
+        c += QStringLiteral(" = ?");
+    db.run(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?").arg(table, cols.join(QStringLiteral(", ")), keyField),
+           values << key)
+        .finish();
+    return key;
+}
+
+} // namespace
+
+int Household::addProfile(const QString& name) {
+    const int ref = writeRow(m_db, QStringLiteral("patient"), QStringLiteral("PATIENTREF"), -1,
+                             {{QStringLiteral("NAME"), name}});
+    emit changed({Profiles, ref});
+    return ref;
+}
+
+void Household::removeProfile(int patientRef) {
+    data::removeProfile(m_db, patientRef);
+    emit changed({Profiles | Plans | Lists | Log, patientRef});
+}
+
+int Household::saveDoctor(int patientRef, int drRef, const QVariantMap& fields, bool link) {
+    m_db.transaction([&] {
+        drRef = writeRow(m_db, QStringLiteral("doctor"), QStringLiteral("DRREF"), drRef, fields);
+        if (link)
+            writeRow(m_db, QStringLiteral("dlref"), QStringLiteral("DLREF"), -1,
+                     {{QStringLiteral("PATIENTREF"), patientRef}, {QStringLiteral("DRREF"), drRef}});
+    });
+    // A doctor's name is shown with every appointment of it: the calendar follows.
+    emit changed({Lists | Plans, patientRef});
+    return drRef;
+}
+
+int Household::saveMedicine(int patientRef, int medRef, const QVariantMap& fields, const QVariantMap& linkFields,
+                            bool addLink) {
+    m_db.transaction([&] {
+        medRef = writeRow(m_db, QStringLiteral("medicine"), QStringLiteral("MEDREF"), medRef, fields);
+        if (addLink) {
+            QVariantMap link = linkFields;
+            link.insert(QStringLiteral("PATIENTREF"), patientRef);
+            link.insert(QStringLiteral("MEDREF"), medRef);
+            writeRow(m_db, QStringLiteral("mlref"), QStringLiteral("MLREF"), -1, link);
+        } else if (!linkFields.isEmpty()) {
+            QStringList sets;
+            QVariantList values;
+            for (auto it = linkFields.cbegin(); it != linkFields.cend(); ++it) {
+                sets << it.key() + QStringLiteral(" = ?");
+                values << it.value();
+            }
+            m_db.run(QStringLiteral("UPDATE mlref SET %1 WHERE PATIENTREF = ? AND MEDREF = ?")
+                         .arg(sets.join(QStringLiteral(", "))),
+                     values << patientRef << medRef)
+                .finish();
+        }
+    });
+    emit changed({Lists | Plans, patientRef});
+    return medRef;
+}
+
+int Household::removeDoctor(int patientRef, int dlref) {
+    const int drRef = data::removeDoctorLink(m_db, patientRef, dlref);
+    emit changed({Lists | Plans, patientRef});
+    return drRef;
+}
+
+int Household::removeMedicine(int patientRef, int mlref) {
+    const int medRef = data::removeMedicineLink(m_db, patientRef, mlref);
+    emit changed({Lists | Plans, patientRef});
+    return medRef;
+}
 
 int Household::savePlan(Plan& plan) {
     const int id = PlanStore(m_db).save(plan);

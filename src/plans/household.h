@@ -8,6 +8,8 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
+#include <optional>
 
 namespace vantrel::data {
 class Database;
@@ -19,14 +21,33 @@ class Household : public QObject {
     Q_OBJECT
 public:
     // What changed: the plans (and so the reminders and the calendar), a profile's lists of
-    // doctors and medicines, the dose log (and with it the pills on hand).
-    enum What { Plans = 1, Lists = 2, Log = 4 };
+    // doctors and medicines (and the pills on hand), the dose log (and with it the pills on
+    // hand), the profiles themselves.
+    enum What { Plans = 1, Lists = 2, Log = 4, Profiles = 8 };
     struct Change {
         int what = 0;
         int patientRef = -1; // -1: anyone's
     };
 
     explicit Household(data::Database& db, QObject* parent = nullptr) : QObject(parent), m_db(db) {}
+
+    // A new profile of that name; returns its PATIENTREF.
+    int addProfile(const QString& name);
+    // A profile with its links, plans, reminder rows and dose log; doctors and medicines no
+    // other profile links go with it.
+    void removeProfile(int patientRef);
+    // A doctor added (drRef -1) or changed: only the given fields are written. With `link`, the
+    // doctor is linked to the profile. Returns the doctor's DRREF.
+    int saveDoctor(int patientRef, int drRef, const QVariantMap& fields, bool link);
+    // A medicine added (medRef -1) or changed, and the profile's link to it (prescription number,
+    // pills on hand, per dose, refill days): made with `addLink`, else changed where there is one.
+    // Returns the medicine's MEDREF.
+    int saveMedicine(int patientRef, int medRef, const QVariantMap& fields, const QVariantMap& linkFields,
+                     bool addLink);
+    // A doctor or medicine link of the profile with the plans that hang on it; the row itself
+    // goes when no other profile links it. Returns the doctor's or medicine's key.
+    int removeDoctor(int patientRef, int dlref);
+    int removeMedicine(int patientRef, int mlref);
 
     // Adds (APPTID -1) or rewrites a plan with its reminder; returns its APPTID.
     int savePlan(Plan& plan);

@@ -1,5 +1,7 @@
 #include "records/adddoctor.h"
 
+#include "plans/household.h"
+
 #include "session/context.h"
 #include "ui/dialogs.h"
 #include "ui/messages.h"
@@ -43,8 +45,8 @@ const QStringList& TfrmAddDoctor::specialties() {
     return list;
 }
 
-TfrmAddDoctor::TfrmAddDoctor(Context& ctx, Mode mode, int selectedDoctor, QWidget* mainWindow)
-    : TakeOverDialog(ctx, mode, QStringLiteral("doctor"), QStringLiteral("DRREF"), mainWindow),
+TfrmAddDoctor::TfrmAddDoctor(Context& ctx, plans::Household& household, Mode mode, int selectedDoctor, QWidget* mainWindow)
+    : TakeOverDialog(ctx, household, mode, QStringLiteral("doctor"), QStringLiteral("DRREF"), mainWindow),
       tbdoctorlist(ctx.db, QStringLiteral("doctor"), QStringLiteral("tbdoctorlist")),
       tbdlref(ctx.db, QStringLiteral("dlref"), QStringLiteral("tbdlref")) {
     setObjectName(QStringLiteral("TfrmAddDoctor"));
@@ -218,26 +220,18 @@ void TfrmAddDoctor::phoneLeftIncomplete(PhoneEdit* edit) {
 }
 
 void TfrmAddDoctor::writeRow() {
+    QVariantMap fields;
     if (newRow()) {
-        tbdoctor.append();
-        tbdoctor.setValue(QStringLiteral("LASTNAME"), dbLastName->text());
-        tbdoctor.setValue(QStringLiteral("FIRSTNAME"), dbFirstName->text());
-        tbdoctor.setValue(QStringLiteral("MINITIAL"), dbMI->text());
-    } else {
-        tbdoctor.edit();
+        fields.insert(QStringLiteral("LASTNAME"), dbLastName->text());
+        fields.insert(QStringLiteral("FIRSTNAME"), dbFirstName->text());
+        fields.insert(QStringLiteral("MINITIAL"), dbMI->text());
     }
     // A field the user did not touch keeps what is stored, to the letter, even where it is
     // longer than the field now allows.
     for (const auto& [name, value] : fieldValues())
-        if (!untouched(name, value))
-            tbdoctor.setValue(name, name == QLatin1String("SPECIALTY") ? value.left(35) : value);
-    tbdoctor.post();
-    if (m_mode == Mode::Add) {
-        tbdlref.append();
-        tbdlref.setValue(QStringLiteral("PATIENTREF"), m_ctx.CurrentPatientRef);
-        tbdlref.setValue(QStringLiteral("DRREF"), tbdoctor.integer(QStringLiteral("DRREF")));
-        tbdlref.post();
-    }
+        if (!untouched(name, value)) fields.insert(name, name == QLatin1String("SPECIALTY") ? value.left(35) : value);
+    m_household.saveDoctor(m_ctx.CurrentPatientRef, newRow() ? -1 : tbdoctor.integer(QStringLiteral("DRREF")),
+                                 fields, m_mode == Mode::Add);
 }
 
 void TfrmAddDoctor::BitBtn1Click() {
@@ -259,7 +253,7 @@ void TfrmAddDoctor::BitBtn1Click() {
             return;
         }
     // The doctor and its link land together or not at all.
-    m_ctx.db.transaction([this] { writeRow(); });
+    writeRow();
     accept();
 }
 

@@ -18,7 +18,7 @@ class TfrmAddDoctor : public TakeOverDialog {
     Q_OBJECT
 public:
     // selectedDoctor: the DRREF to edit (edit mode only).
-    TfrmAddDoctor(Context& ctx, Mode mode, int selectedDoctor, QWidget* mainWindow);
+    TfrmAddDoctor(Context& ctx, plans::Household& household, Mode mode, int selectedDoctor, QWidget* mainWindow);
 
     static const QStringList& specialties();
 

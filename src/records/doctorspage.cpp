@@ -3,7 +3,6 @@
 #include "core/shared.h"
 
 #include "data/listquery.h"
-#include "data/removal.h"
 #include "data/table.h"
 #include "records/adddoctor.h"
 #include "ui/messages.h"
@@ -148,24 +147,18 @@ void DoctorsPage::btnEditDoctorClick() {
 void DoctorsPage::runDialog(bool editMode) {
     const int remembered = listGrid()->selectedRow();
     const int selected = editMode ? m_host.c().tbdoctor.integer(QStringLiteral("DRREF")) : -1;
-    TfrmAddDoctor dialog(m_host.ctx, editMode ? TfrmAddDoctor::Mode::Edit : TfrmAddDoctor::Mode::Add,
+    TfrmAddDoctor dialog(m_host.ctx, *m_host.household, editMode ? TfrmAddDoctor::Mode::Edit : TfrmAddDoctor::Mode::Add,
                          selected, m_host.window);
-    if (dialog.exec() != QDialog::Accepted) return;
-    m_host.c().tbplanlist2.refresh();
-    m_host.c().tbdoctor.reopen();
     // After adding, the first row of the sorted list; after editing, the same row number.
-    showRowAfterChange(editMode ? remembered : 1);
-    m_host.calendarChanged();
+    change(editMode ? remembered : 1, [&] { dialog.exec(); });
 }
 
 void DoctorsPage::BitBtn7Click() {
     if (!Messages::confirm(m_host.window,
                            QStringLiteral("Are you sure you want to remove the selected doctor?")))
         return;
-    data::MainCursors& c = m_host.c();
-    data::removeDoctorLink(m_host.ctx.db, m_host.ctx.CurrentPatientRef,
-                           c.tbdlref.integer(QStringLiteral("DLREF")));
-    afterRemoval({&c.tbdlref, &c.tbdoctor, &c.tbnotif});
+    const int link = m_host.c().tbdlref.integer(QStringLiteral("DLREF"));
+    change(1, [&] { m_host.household->removeDoctor(m_host.ctx.CurrentPatientRef, link); });
 }
 
 void DoctorsPage::BitBtn1Click() {
@@ -178,15 +171,18 @@ void DoctorsPage::btnRemoveDrApptClick() {
     removePlan(QStringLiteral("Are you sure you want to remove the selected appointment?"));
 }
 
+data::Table& DoctorsPage::rowCursor() const {
+    return m_host.c().tbdoctor;
+}
+
 data::Table& DoctorsPage::planCursor() const {
     return m_host.c().tbplanlist;
 }
 
 void DoctorsPage::openWizard(bool edit, int apptId) {
-    if (m_host.openAppointmentWizard &&
-        m_host.openAppointmentWizard(m_host.c().tbdoctor.integer(QStringLiteral("DRREF")),
-                                     edit ? apptId : -1))
-        afterPlanChange();
+    if (!m_host.openAppointmentWizard) return;
+    const int key = m_host.c().tbdoctor.integer(QStringLiteral("DRREF"));
+    change(0, [&] { m_host.openAppointmentWizard(key, edit ? apptId : -1); });
 }
 
 } // namespace vantrel

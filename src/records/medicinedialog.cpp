@@ -1,5 +1,7 @@
 #include "records/medicinedialog.h"
 
+#include "plans/household.h"
+
 #include "plans/pills.h"
 
 #include "session/context.h"
@@ -20,8 +22,8 @@
 
 namespace vantrel {
 
-TfrmMedicine::TfrmMedicine(Context& ctx, Mode mode, int selectedMedicine, QWidget* mainWindow)
-    : TakeOverDialog(ctx, mode, QStringLiteral("medicine"), QStringLiteral("MEDREF"), mainWindow),
+TfrmMedicine::TfrmMedicine(Context& ctx, plans::Household& household, Mode mode, int selectedMedicine, QWidget* mainWindow)
+    : TakeOverDialog(ctx, household, mode, QStringLiteral("medicine"), QStringLiteral("MEDREF"), mainWindow),
       tbmedicinelist(ctx.db, QStringLiteral("medicine"), QStringLiteral("tbmedicinelist")),
       tbmlref(ctx.db, QStringLiteral("mlref"), QStringLiteral("tbmlref")) {
     setObjectName(QStringLiteral("TfrmMedicine"));
@@ -209,32 +211,20 @@ void TfrmMedicine::cbMedicineChange(int index) {
 }
 
 void TfrmMedicine::writeRows() {
-    if (newRow()) {
-        tbmedicine.append();
-        tbmedicine.setValue(QStringLiteral("NAME"), dbMedName->text());
-    } else {
-        tbmedicine.edit();
-    }
-    tbmedicine.setValue(QStringLiteral("ACTIVEIN"), DBEdit3->text());
-    tbmedicine.setValue(QStringLiteral("SIDEEFFECTS"), DBEdit1->text());
-    tbmedicine.setValue(QStringLiteral("WARNINGS"), DBMemo2->toPlainText());
-    tbmedicine.setValue(QStringLiteral("COMMENTS"), DBMemo1->toPlainText());
-    tbmedicine.post();
-    if (m_mode == Mode::Add) {
-        tbmlref.append();
-        tbmlref.setValue(QStringLiteral("PATIENTREF"), m_ctx.CurrentPatientRef);
-        tbmlref.setValue(QStringLiteral("MEDREF"), tbmedicine.integer(QStringLiteral("MEDREF")));
-    } else if (tbmlref.isEmpty()) {
-        return; // no link to hold a prescription number
-    } else {
-        tbmlref.edit();
-    }
-    tbmlref.setValue(QStringLiteral("rxnum"), DBEdit2->text());
+    QVariantMap fields{{QStringLiteral("ACTIVEIN"), DBEdit3->text()},
+                       {QStringLiteral("SIDEEFFECTS"), DBEdit1->text()},
+                       {QStringLiteral("WARNINGS"), DBMemo2->toPlainText()},
+                       {QStringLiteral("COMMENTS"), DBMemo1->toPlainText()}};
+    if (newRow()) fields.insert(QStringLiteral("NAME"), dbMedName->text());
     const QString onHand = tePillsOnHand->text().trimmed();
-    tbmlref.setValue(QStringLiteral("PILLSONHAND"), onHand.isEmpty() ? QVariant() : QVariant(onHand.toInt()));
-    tbmlref.setValue(QStringLiteral("PILLSPERDOSE"), tePillsPerDose->text().trimmed().toInt());
-    tbmlref.setValue(QStringLiteral("REFILLDAYS"), teRefillDays->text().trimmed().toInt());
-    tbmlref.post();
+    const QVariantMap link{{QStringLiteral("rxnum"), DBEdit2->text()},
+                           {QStringLiteral("PILLSONHAND"), onHand.isEmpty() ? QVariant() : QVariant(onHand.toInt())},
+                           {QStringLiteral("PILLSPERDOSE"), tePillsPerDose->text().trimmed().toInt()},
+                           {QStringLiteral("REFILLDAYS"), teRefillDays->text().trimmed().toInt()}};
+    // The medicine, its link and the prescription number land together or not at all.
+    m_household.saveMedicine(m_ctx.CurrentPatientRef,
+                                   newRow() ? -1 : tbmedicine.integer(QStringLiteral("MEDREF")), fields, link,
+                                   m_mode == Mode::Add);
 }
 
 void TfrmMedicine::BitBtn1Click() {
@@ -247,8 +237,7 @@ void TfrmMedicine::BitBtn1Click() {
         Messages::warning(this, *problem);
         return;
     }
-    // The medicine, its link and the prescription number land together or not at all.
-    m_ctx.db.transaction([this] { writeRows(); });
+    writeRows();
     accept();
 }
 

@@ -15,7 +15,7 @@ class TfrmMedicine : public TakeOverDialog {
     Q_OBJECT
 public:
     // selectedMedicine: the MEDREF to edit (edit mode only).
-    TfrmMedicine(Context& ctx, Mode mode, int selectedMedicine, QWidget* mainWindow);
+    TfrmMedicine(Context& ctx, plans::Household& household, Mode mode, int selectedMedicine, QWidget* mainWindow);
 
 public slots:
     void rbSelectMedicineClick();

@@ -2,7 +2,6 @@
 
 #include "core/datetime.h"
 #include "data/listquery.h"
-#include "data/removal.h"
 #include "data/table.h"
 #include "plans/occurrences.h"
 #include "plans/pills.h"
@@ -147,25 +146,18 @@ void MedicinesPage::btnEditMedicineClick() {
 void MedicinesPage::runDialog(bool editMode) {
     const int remembered = listGrid()->selectedRow();
     const int selected = editMode ? m_host.c().tbmedicine.integer(QStringLiteral("MEDREF")) : -1;
-    TfrmMedicine dialog(m_host.ctx, editMode ? TfrmMedicine::Mode::Edit : TfrmMedicine::Mode::Add, selected,
+    TfrmMedicine dialog(m_host.ctx, *m_host.household, editMode ? TfrmMedicine::Mode::Edit : TfrmMedicine::Mode::Add, selected,
                         m_host.window);
-    if (dialog.exec() != QDialog::Accepted) return;
-    data::MainCursors& c = m_host.c();
-    for (data::Table* t : {&c.tbmlref, &c.tbmedicine})
-        t->reopen();
     // After adding, the first row of the sorted list; after editing, the same row number.
-    showRowAfterChange(editMode ? remembered : 1);
-    m_host.calendarChanged();
+    change(editMode ? remembered : 1, [&] { dialog.exec(); });
 }
 
 void MedicinesPage::BitBtn12Click() {
     if (!Messages::confirm(m_host.window,
                            QStringLiteral("Are you sure you want to remove the selected medicine?")))
         return;
-    data::MainCursors& c = m_host.c();
-    data::removeMedicineLink(m_host.ctx.db, m_host.ctx.CurrentPatientRef,
-                             c.tbmlref.integer(QStringLiteral("MLREF")));
-    afterRemoval({&c.tbmlref, &c.tbmedicine, &c.tbnotif});
+    const int link = m_host.c().tbmlref.integer(QStringLiteral("MLREF"));
+    change(1, [&] { m_host.household->removeMedicine(m_host.ctx.CurrentPatientRef, link); });
 }
 
 void MedicinesPage::btnAddMedicineClick() {
@@ -191,14 +183,18 @@ RecordsPage::PlanCells MedicinesPage::planCells(const data::Table& plan) const {
     return {{dt::formatTime(start), schedule}, {dt::timeOf(dt::roundToSecond(start)), schedule}};
 }
 
+data::Table& MedicinesPage::rowCursor() const {
+    return m_host.c().tbmedicine;
+}
+
 data::Table& MedicinesPage::planCursor() const {
     return m_host.c().tbplanlist3;
 }
 
 void MedicinesPage::openWizard(bool edit, int apptId) {
-    if (m_host.openDosingWizard &&
-        m_host.openDosingWizard(m_host.c().tbmedicine.integer(QStringLiteral("MEDREF")), edit ? apptId : -1))
-        afterPlanChange();
+    if (!m_host.openDosingWizard) return;
+    const int key = m_host.c().tbmedicine.integer(QStringLiteral("MEDREF"));
+    change(0, [&] { m_host.openDosingWizard(key, edit ? apptId : -1); });
 }
 
 } // namespace vantrel

@@ -2,7 +2,6 @@
 
 #include "core/datetime.h"
 #include "data/listquery.h"
-#include "data/removal.h"
 #include "data/table.h"
 #include "ui/messages.h"
 #include "widgets/datagrid.h"
@@ -124,27 +123,35 @@ void RecordsPage::removePlan(const QString& question) {
     if (!Messages::confirm(m_host.window, question)) return;
     const int id = selectedPlan(planCursor());
     if (id < 0) return;
-    data::removePlan(m_host.ctx.db, id);
-    afterPlanChange();
+    change(0, [&] { m_host.household->removePlan(id); });
 }
 
-void RecordsPage::afterPlanChange() {
-    m_host.plansChanged({&planCursor(), &m_host.c().tbnotif},
-                        [this] { rowChanging(listGrid()->selectedRow()); });
+void RecordsPage::change(int rowAfter, const std::function<void()>& write) {
+    m_rowAfterChange = rowAfter;
+    try {
+        write();
+    } catch (...) {
+        m_rowAfterChange = 0;
+        throw;
+    }
+    m_rowAfterChange = 0;
 }
 
-void RecordsPage::showRowAfterChange(int shownRow) {
-    reloadList();
-    listGrid()->selectShownRow(shownRow);
-    rowChanging(listGrid()->selectedRow());
-}
-
-void RecordsPage::afterRemoval(std::initializer_list<data::Table*> reopened) {
-    m_host.plansChanged(reopened, [this] {
+void RecordsPage::follow(const plans::Household::Change& change) {
+    if (change.patientRef >= 0 && change.patientRef != m_host.ctx.CurrentPatientRef) return;
+    if (!linkCursor().active()) return; // no profile shown yet
+    if (change.what & plans::Household::Lists) {
+        for (data::Table* t : {&linkCursor(), &rowCursor(), &m_host.c().tbnotif})
+            t->reopen();
+        const int row = m_rowAfterChange > 0 ? m_rowAfterChange : listGrid()->selectedRow();
         reloadList();
-        listGrid()->selectShownRow(1);
-        rowChanging(1);
-    });
+        listGrid()->selectShownRow(std::max(1, row));
+        rowChanging(listGrid()->selectedRow());
+    } else if (change.what & plans::Household::Plans) {
+        for (data::Table* t : {&planCursor(), &m_host.c().tbnotif})
+            t->reopen();
+        rowChanging(listGrid()->selectedRow());
+    }
 }
 
 } // namespace vantrel

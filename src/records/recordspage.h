@@ -2,6 +2,7 @@
 // What the doctors and medicines pages share: a list over a query, sorted and mapped, with
 // details and a list of plans below it.
 #include "core/geometry.h"
+#include "plans/household.h"
 #include "ui/pagehost.h"
 #include "widgets/listsection.h"
 
@@ -38,6 +39,10 @@ public:
     // Re-reads the list (query and rows) and sorts it by the current settings.
     void reloadList();
     virtual bool rowChanging(int shownRow) = 0;
+    // The household changed (here, or by an import, a reminder, another device): what the page
+    // shows of the current profile is read anew. The list keeps its selected row, or takes the
+    // one the page's own change asked for.
+    void follow(const plans::Household::Change& change);
     // The page colours its own list blocks and details box.
     void applyColorScheme(int scheme);
 
@@ -45,8 +50,10 @@ protected:
     RecordsPage(PageHost& host, QWidget* parent);
     void showEvent(QShowEvent* e) override;
 
-    // The profile's links (dlref or mlref), the list query over them and its statement.
+    // The profile's links (dlref or mlref), the doctor or medicine rows, the list query over them
+    // and its statement.
     virtual data::Table& linkCursor() const = 0;
+    virtual data::Table& rowCursor() const = 0;
     virtual data::ListQuery& listQuery() const = 0;
     virtual QString listSql(int patientRef) const = 0;
 
@@ -57,8 +64,6 @@ protected:
     // The plan list follows the selected row: the plan cursor's rows in the plan grid (start and
     // end of each), with its Edit and Remove buttons enabled while there is a plan.
     void showPlans(data::Table& plans, int row);
-    // After a dialog: reload, then select a row and follow it.
-    void showRowAfterChange(int shownRow);
     // The cells of the plan the cursor stands on, and the values they sort by: its start and end,
     // unless the page says otherwise.
     struct PlanCells {
@@ -75,17 +80,15 @@ protected:
     void removePlan(const QString& question);
     virtual void openWizard(bool edit, int apptId) = 0;
     virtual data::Table& planCursor() const = 0;
-    // The plans changed: the list reads them anew and the calendar and reminders follow.
-    void afterPlanChange();
-
-    // After a removal took plans with it: the given cursors and the plans are read anew, the
-    // list is shown from its first row, and the calendar and the reminders follow.
-    void afterRemoval(std::initializer_list<data::Table*> reopened);
+    // Runs a change of the household that the page started; the list then shows the given row
+    // (1: the first of the sorted list; 0: the one selected now).
+    void change(int rowAfter, const std::function<void()>& write);
 
     PageHost& m_host;
     TwoListPage m_page;
     ListHeights m_stored{120, 120};
     bool m_shown = false;
+    int m_rowAfterChange = 0;
 };
 
 } // namespace vantrel

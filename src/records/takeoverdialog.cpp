@@ -8,9 +8,9 @@
 
 namespace vantrel {
 
-TakeOverDialog::TakeOverDialog(Context& ctx, Mode mode, const QString& table, const QString& keyField,
+TakeOverDialog::TakeOverDialog(Context& ctx, plans::Household& household, Mode mode, const QString& table, const QString& keyField,
                                QWidget* mainWindow)
-    : QDialog(mainWindow), m_ctx(ctx), m_mode(mode), m_row(ctx.db, table, QStringLiteral("tb") + table),
+    : QDialog(mainWindow), m_ctx(ctx), m_household(household), m_mode(mode), m_row(ctx.db, table, QStringLiteral("tb") + table),
       m_keyField(keyField) {
     setFixedDialogFlags(this);
 }

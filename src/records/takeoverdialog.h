@@ -10,6 +10,10 @@ class QComboBox;
 
 namespace vantrel {
 
+namespace plans {
+class Household;
+}
+
 struct Context;
 
 class TakeOverDialog : public QDialog {
@@ -18,7 +22,7 @@ public:
     enum class Mode { Add, Edit };
 
 protected:
-    TakeOverDialog(Context& ctx, Mode mode, const QString& table, const QString& keyField,
+    TakeOverDialog(Context& ctx, plans::Household& household, Mode mode, const QString& table, const QString& keyField,
                    QWidget* mainWindow);
 
     // The list of rows the current profile has no link to, from `linkTable`, each shown by `text`.
@@ -38,6 +42,7 @@ protected:
     virtual void showRow() = 0;
 
     Context& m_ctx;
+    plans::Household& m_household; // writes what the dialog saves
     Mode m_mode;
     data::Table m_row; // the row entered, taken over or edited
     QString m_keyField;

@@ -17,8 +17,8 @@
 
 namespace vantrel {
 
-TfrmAppointment::TfrmAppointment(Context& ctx, Mode mode, int drRef, int apptId, QWidget* mainWindow)
-    : PlanWizard(ctx, mode, true, mainWindow), m_drRef(drRef) {
+TfrmAppointment::TfrmAppointment(Context& ctx, plans::Household& household, Mode mode, int drRef, int apptId, QWidget* mainWindow)
+    : PlanWizard(ctx, household, mode, true, mainWindow), m_drRef(drRef) {
     makeFixedDialog(this, "TfrmAppointment", QStringLiteral("Doctor Appointment"));
     auto* time = new QGroupBox(QStringLiteral("Appointment Time"), this);
     auto* tl = new QGridLayout(time);

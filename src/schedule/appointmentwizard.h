@@ -13,7 +13,7 @@ class TfrmAppointment : public PlanWizard {
     Q_OBJECT
 public:
     // `drRef` is the doctor selected in the main window; in edit mode `apptId` is the plan.
-    TfrmAppointment(Context& ctx, Mode mode, int drRef, int apptId, QWidget* mainWindow);
+    TfrmAppointment(Context& ctx, plans::Household& household, Mode mode, int drRef, int apptId, QWidget* mainWindow);
 
 protected:
     std::variant<int, QString> hostNext(int page) override;

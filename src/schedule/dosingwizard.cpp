@@ -40,8 +40,8 @@ QDateEdit* datePicker(QWidget* parent, const char* name) {
 enum Page { DoseTime, DoseRepeat, DoseEnd, NotificationType };
 } // namespace
 
-TfrmDosing::TfrmDosing(Context& ctx, Mode mode, int medRef, int apptId, QWidget* mainWindow)
-    : PlanWizard(ctx, mode, false, mainWindow), m_medRef(medRef) {
+TfrmDosing::TfrmDosing(Context& ctx, plans::Household& household, Mode mode, int medRef, int apptId, QWidget* mainWindow)
+    : PlanWizard(ctx, household, mode, false, mainWindow), m_medRef(medRef) {
     makeFixedDialog(this, "TfrmDosing", QStringLiteral("Add Medicine Dosing"));
     buildPages();
     Label15->setText(mode == Mode::Add

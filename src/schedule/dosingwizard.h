@@ -18,7 +18,7 @@ class TfrmDosing : public PlanWizard {
     Q_OBJECT
 public:
     // `medRef` is the medicine selected in the main window; in edit mode `apptId` is the plan.
-    TfrmDosing(Context& ctx, Mode mode, int medRef, int apptId, QWidget* mainWindow);
+    TfrmDosing(Context& ctx, plans::Household& household, Mode mode, int medRef, int apptId, QWidget* mainWindow);
 
 protected:
     std::variant<int, QString> hostNext(int page) override;

@@ -4,6 +4,7 @@
 #include "plans/occurrences.h"
 
 #include "base/errors.h"
+#include "plans/household.h"
 #include "plans/planstore.h"
 #include "session/context.h"
 #include "ui/dialogs.h"
@@ -16,8 +17,8 @@
 
 namespace vantrel {
 
-PlanWizard::PlanWizard(Context& ctx, Mode mode, bool appointment, QWidget* mainWindow)
-    : QDialog(mainWindow), m_ctx(ctx), m_mode(mode) {
+PlanWizard::PlanWizard(Context& ctx, plans::Household& household, Mode mode, bool appointment, QWidget* mainWindow)
+    : QDialog(mainWindow), m_ctx(ctx), m_household(household), m_mode(mode) {
     auto* layout = new QVBoxLayout(this);
     PageControl1 = new QStackedWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -140,7 +141,7 @@ void PlanWizard::finish() {
     plan.PATIENTREF = m_ctx.CurrentPatientRef;
     plan.CHANGEDAT = m_ctx.clock->nowValue(); // its reminders are caught up from now on only
     try {
-        plans::PlanStore(m_ctx.db).save(plan);
+        m_household.savePlan(plan);
     } catch (const std::exception& e) {
         Messages::error(this, errorText(e));
         return;

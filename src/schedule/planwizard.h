@@ -15,6 +15,10 @@ class QStackedWidget;
 
 namespace vantrel {
 
+namespace plans {
+class Household;
+}
+
 struct Context;
 
 class PlanWizard : public QDialog {
@@ -31,7 +35,7 @@ public slots:
     void btnpreviousClick();
 
 protected:
-    PlanWizard(Context& ctx, Mode mode, bool appointment, QWidget* mainWindow);
+    PlanWizard(Context& ctx, plans::Household& household, Mode mode, bool appointment, QWidget* mainWindow);
 
     // Called by the host once its own pages are added: the reminder pages and the finish page
     // follow them.
@@ -52,6 +56,7 @@ protected:
     void done(int result) override;
 
     Context& m_ctx;
+    plans::Household& m_household; // writes the plan at Finish
     Mode m_mode;
     plans::Plan m_plan; // as loaded in edit mode; a new one in add mode
 

@@ -10,12 +10,8 @@ void PageHost::tell(const QString& text) const {
     if (tellWithoutWaiting) tellWithoutWaiting(text);
 }
 
-void PageHost::plansChanged(std::initializer_list<data::Table*> reopened,
-                            const std::function<void()>& reloadList) const {
-    for (data::Table* t : reopened)
-        t->reopen();
-    c().tbplanlist2.reopen();
-    if (reloadList) reloadList();
+void PageHost::followPlans() const {
+    if (cursors) c().tbplanlist2.reopen();
     calendarChanged();
     ctx.NotifsLoaded = false;
 }

@@ -4,7 +4,6 @@
 #include "session/context.h"
 
 #include <functional>
-#include <initializer_list>
 
 class QWidget;
 
@@ -19,7 +18,7 @@ struct PageHost {
 
     Context& ctx;
     data::MainCursors* cursors = nullptr;   // set once the data store is open
-    plans::Household* household = nullptr;  // the one writer of plans and answers
+    plans::Household* household = nullptr;  // the one writer of the household
     QWidget* window = nullptr;              // dialogs and message boxes place themselves by it
     std::function<void()> populateCalendar; // the calendar page's rebuild
     // The scheduling wizards, which the shell opens for the pages: add (apptId -1) or edit a plan
@@ -33,12 +32,10 @@ struct PageHost {
     void calendarChanged() const;
     void tell(const QString& text) const;
 
-    // The one path after plans or their reminder rows changed: the given cursors read their
-    // tables anew, the calendar's and the scheduler's plan cursors follow, the changed list is
-    // shown again (`reloadList`), the calendar is rebuilt, and the scheduler rebuilds its
-    // pending reminders at its next tick.
-    void plansChanged(std::initializer_list<data::Table*> reopened,
-                      const std::function<void()>& reloadList = {}) const;
+    // After plans or their reminder rows changed: the calendar's and the scheduler's plan cursor
+    // reads them anew, the calendar is rebuilt, and the scheduler rebuilds its pending reminders
+    // at its next tick.
+    void followPlans() const;
 };
 
 } // namespace vantrel

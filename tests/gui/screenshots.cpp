@@ -127,12 +127,12 @@ void allTheRest(const QString& out) {
     };
     f.window->dxSideBar1ItemClick(0);
     {
-        TfrmAddDoctor d(f.ctx, TfrmAddDoctor::Mode::Add, -1, f.window.get());
+        TfrmAddDoctor d(f.ctx, *f.window->household(), TfrmAddDoctor::Mode::Add, -1, f.window.get());
         dialog(&d, QStringLiteral("dialog-doctor-add"));
     }
     {
         // Taking over a doctor that another profile entered.
-        TfrmAddDoctor d(f.ctx, TfrmAddDoctor::Mode::Add, -1, f.window.get());
+        TfrmAddDoctor d(f.ctx, *f.window->household(), TfrmAddDoctor::Mode::Add, -1, f.window.get());
         d.rbSelectDoctorClick();
         d.findChild<QRadioButton*>(QStringLiteral("rbSelectDoctor"))->setChecked(true);
         d.cbDoctorChange(0);
@@ -140,23 +140,23 @@ void allTheRest(const QString& out) {
         dialog(&d, QStringLiteral("dialog-doctor-takeover"));
     }
     {
-        TfrmAddDoctor d(f.ctx, TfrmAddDoctor::Mode::Edit, 1, f.window.get());
+        TfrmAddDoctor d(f.ctx, *f.window->household(), TfrmAddDoctor::Mode::Edit, 1, f.window.get());
         dialog(&d, QStringLiteral("dialog-doctor-edit"));
     }
     {
-        TfrmMedicine d(f.ctx, TfrmMedicine::Mode::Add, -1, f.window.get());
+        TfrmMedicine d(f.ctx, *f.window->household(), TfrmMedicine::Mode::Add, -1, f.window.get());
         dialog(&d, QStringLiteral("dialog-medicine-add"));
     }
     {
-        TfrmMedicine d(f.ctx, TfrmMedicine::Mode::Edit, 1, f.window.get());
+        TfrmMedicine d(f.ctx, *f.window->household(), TfrmMedicine::Mode::Edit, 1, f.window.get());
         dialog(&d, QStringLiteral("dialog-medicine-edit"));
     }
     {
-        TfrmFirstProfile d(f.ctx, f.window.get());
+        TfrmFirstProfile d(f.ctx, *f.window->household(), f.window.get());
         dialog(&d, QStringLiteral("dialog-first-profile"));
     }
     {
-        TfrmAddProfile d(f.ctx, f.window.get(), QPoint(300, 100));
+        TfrmAddProfile d(f.ctx, *f.window->household(), f.window.get(), QPoint(300, 100));
         dialog(&d, QStringLiteral("dialog-add-profile"));
     }
 
@@ -231,12 +231,12 @@ void allTheRest(const QString& out) {
         w->close();
     };
     {
-        TfrmAppointment w(f.ctx, PlanWizard::Mode::Add, 1, -1, f.window.get());
+        TfrmAppointment w(f.ctx, *f.window->household(), PlanWizard::Mode::Add, 1, -1, f.window.get());
         w.findChild<QCheckBox*>(QStringLiteral("chkPlayAudio"))->setChecked(true);
         wizardPages(&w, QStringLiteral("wizard-appointment"));
     }
     {
-        TfrmDosing w(f.ctx, PlanWizard::Mode::Add, 2, -1, f.window.get());
+        TfrmDosing w(f.ctx, *f.window->household(), PlanWizard::Mode::Add, 2, -1, f.window.get());
         wizardPages(&w, QStringLiteral("wizard-dosing"));
     }
 
@@ -409,7 +409,7 @@ void answersAndHistory(const QString& out) {
         w->close();
     }
     {
-        TfrmMedicine d(f.ctx, TfrmMedicine::Mode::Edit, amox, f.window.get());
+        TfrmMedicine d(f.ctx, *f.window->household(), TfrmMedicine::Mode::Edit, amox, f.window.get());
         d.show();
         save(&d, out, QStringLiteral("dialog-medicine-pills"));
     }

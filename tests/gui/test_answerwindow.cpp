@@ -380,7 +380,7 @@ private slots:
     // the person's link and shows in the details.
     void pillBoxesAreCheckedAndStoredOnTheLink() {
         MainWindowFixture f;
-        TfrmMedicine d(f.ctx, TfrmMedicine::Mode::Add, -1, f.window.get());
+        TfrmMedicine d(f.ctx, *f.window->household(), TfrmMedicine::Mode::Add, -1, f.window.get());
         d.findChild<QLineEdit*>("dbMedName")->setText(QStringLiteral("Amoxicillin"));
         QCOMPARE(d.findChild<QLineEdit*>("tePillsOnHand")->text(), QString());
         QCOMPARE(d.findChild<QLineEdit*>("tePillsPerDose")->text(), QStringLiteral("1"));

@@ -128,7 +128,7 @@ private slots:
         QVERIFY(q.next());
         const int berger = q.value(0).toInt();
         q.finish();
-        TfrmAddDoctor d(f->ctx, TfrmAddDoctor::Mode::Edit, berger, f->window.get());
+        TfrmAddDoctor d(f->ctx, *f->window->household(), TfrmAddDoctor::Mode::Edit, berger, f->window.get());
         clickOk(&d);
         QCOMPARE(d.result(), int(QDialog::Accepted));
         QCOMPARE(test::count(f->ctx.db, QStringLiteral("doctor WHERE POFFICE = '%1'").arg(longPhone)), 1);
@@ -268,7 +268,7 @@ private slots:
 
     void theWarningForAnIncompleteNumberComesOnceAndTheFieldKeepsTheFocus() {
         std::unique_ptr<MainWindowFixture> f(makeHousehold(true));
-        TfrmAddDoctor d(f->ctx, TfrmAddDoctor::Mode::Add, -1, f->window.get());
+        TfrmAddDoctor d(f->ctx, *f->window->household(), TfrmAddDoctor::Mode::Add, -1, f->window.get());
         d.show();
         QVERIFY(QTest::qWaitForWindowActive(&d));
         auto* office = child<PhoneEdit>(&d, "dbOfficePhone");

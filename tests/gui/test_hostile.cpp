@@ -129,7 +129,7 @@ private slots:
             g.seed(
                 [](data::Database& db) { test::addLink(db, "mlref", 1, test::addMedicine(db, "Aspirin")); });
         });
-        TfrmDosing w(f.ctx, PlanWizard::Mode::Add, 1, -1, f.window.get());
+        TfrmDosing w(f.ctx, *f.window->household(), PlanWizard::Mode::Add, 1, -1, f.window.get());
         auto next = [&] { QTest::mouseClick(w.findChild<QPushButton*>("btnnext"), Qt::LeftButton); };
         next(); // Dose Repeat
         next(); // Dose End

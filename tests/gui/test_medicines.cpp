@@ -1,3 +1,4 @@
+#include "plans/household.h"
 #include "records/medicinedialog.h"
 #include "records/medicinespage.h"
 #include "support/guifixture.h"
@@ -67,7 +68,7 @@ private slots:
     // Tab goes from the name through the upper group in its order, then to "Prescription #:".
     void tabGoesThroughTheUpperGroupInItsOrder() {
         MainWindowFixture f({}, household);
-        TfrmMedicine d(f.ctx, TfrmMedicine::Mode::Add, -1, f.window.get());
+        TfrmMedicine d(f.ctx, *f.window->household(), TfrmMedicine::Mode::Add, -1, f.window.get());
         d.show();
         QVERIFY(QTest::qWaitForWindowActive(&d));
         auto* name = d.findChild<QLineEdit*>("dbMedName");
@@ -188,6 +189,41 @@ private slots:
         f.find<QPushButton>("BitBtn12")->click();
         QCOMPARE(test::count(f.ctx.db, "medicine WHERE MEDREF = 2"), 0);
         QVERIFY2(test::orphanRows(f.ctx.db).isEmpty(), qPrintable(test::orphanRows(f.ctx.db).join('\n')));
+    }
+
+    // A dosing written behind the page (an import, another device) shows at once under the
+    // medicine the person has chosen, the calendar and the reminders follow, and its removal
+    // leaves a tombstone; another profile's change leaves the page alone.
+    void aPlanWrittenBehindThePageShowsUnderTheChosenMedicine() {
+        MainWindowFixture f({}, household);
+        medicineGrid(f)->setCurrentCell(2, 0);
+        f.window->medicinesPage()->rowChanging(3);
+        QCOMPARE(details(f, "NAME"), QStringLiteral("Insulin"));
+        auto* editDose = f.find<QPushButton>("btnMedicineEdit");
+        QVERIFY(!editDose->isEnabled()); // no dosing yet
+        f.ctx.NotifsLoaded = true;
+
+        plans::Plan plan;
+        plan.PATIENTREF = 1;
+        plan.APPTTYPE = QStringLiteral("M");
+        plan.MEDREF = 3;
+        plan.STARTTIME = plan.ENDTIME = f.ctx.clock->nowValue() + 1;
+        f.window->household()->savePlan(plan);
+        QCOMPARE(details(f, "NAME"), QStringLiteral("Insulin"));
+        QVERIFY(editDose->isEnabled());
+        QVERIFY(!f.ctx.NotifsLoaded);
+
+        plans::Plan bens = plan;
+        bens.APPTID = -1;
+        bens.UID.clear();
+        bens.PATIENTREF = 2;
+        bens.MEDREF = 4;
+        f.window->household()->savePlan(bens);
+        QCOMPARE(details(f, "NAME"), QStringLiteral("Insulin"));
+
+        f.window->household()->removePlan(plan.APPTID);
+        QVERIFY(!editDose->isEnabled());
+        QCOMPARE(test::count(f.ctx.db, QStringLiteral("planremoved WHERE UID = '%1'").arg(plan.UID)), 1);
     }
 };
 

@@ -94,7 +94,7 @@ private slots:
     void aNewAppointmentWithNoChangesIsTomorrowAtNoonForAnHour() {
         MainWindowFixture f({}, household);
         f.ctx.settings.ReplyToAddress = "me@example.org";
-        TfrmAppointment w(f.ctx, Mode::Add, 1, -1, f.window.get());
+        TfrmAppointment w(f.ctx, *f.window->household(), Mode::Add, 1, -1, f.window.get());
         QCOMPARE(w.windowTitle(), QStringLiteral("Doctor Appointment"));
         QVERIFY(!button(&w, "btnprevious")->isEnabled());
         QCOMPARE(in<QLineEdit>(&w, "teFrom")->text(), QStringLiteral("me@example.org"));
@@ -128,7 +128,7 @@ private slots:
         const int id = test::addPlan(f.ctx.db, p);
         f.ctx.db.run("UPDATE planlist SET ENDTIME = ?", {at(8, 16)});
         const QVariantMap before = row(f.ctx.db, "SELECT * FROM planlist");
-        TfrmAppointment w(f.ctx, Mode::Edit, 1, id, f.window.get());
+        TfrmAppointment w(f.ctx, *f.window->household(), Mode::Edit, 1, id, f.window.get());
         QCOMPARE(in<QComboBox>(&w, "cbLength")->currentText(), QStringLiteral("1.5"));
         QCOMPARE(in<QCalendarWidget>(&w, "MonthCalendar1")->selectedDate(), QDate(2026, 1, 8));
         QCOMPARE(in<QTimeEdit>(&w, "DateTimePicker1")->time(), QTime(14, 30));
@@ -154,13 +154,13 @@ private slots:
                           notif = row(f.ctx.db, "SELECT * FROM notif");
         for (Mode mode : {Mode::Add, Mode::Edit}) {
             {
-                TfrmDosing w(f.ctx, mode, 1, id, f.window.get());
+                TfrmDosing w(f.ctx, *f.window->household(), mode, 1, id, f.window.get());
                 walkToFinish(&w);
                 QTest::mouseClick(button(&w, "Button3"), Qt::LeftButton);
                 QCOMPARE(w.result(), int(QDialog::Rejected));
             }
             {
-                TfrmAppointment w(f.ctx, mode, 1, id, f.window.get());
+                TfrmAppointment w(f.ctx, *f.window->household(), mode, 1, id, f.window.get());
                 next(&w);
                 w.close(); // the close box
             }
@@ -175,7 +175,7 @@ private slots:
         MainWindowFixture f({}, household);
         int id = -1;
         {
-            TfrmDosing w(f.ctx, Mode::Add, 1, -1, f.window.get());
+            TfrmDosing w(f.ctx, *f.window->household(), Mode::Add, 1, -1, f.window.get());
             QCOMPARE(w.windowTitle(), QStringLiteral("Add Medicine Dosing"));
             next(&w);
             choose(&w, "rbWeekly");
@@ -197,7 +197,7 @@ private slots:
             QCOMPARE(plan["DRREF"].toInt(), -1);
             id = plan["APPTID"].toInt();
         }
-        TfrmDosing w(f.ctx, Mode::Edit, 1, id, f.window.get());
+        TfrmDosing w(f.ctx, *f.window->household(), Mode::Edit, 1, id, f.window.get());
         QVERIFY(in<QRadioButton>(&w, "rbWeekly")->isChecked());
         QStringList checked;
         for (QCheckBox* c : w.findChildren<QCheckBox*>())
@@ -211,7 +211,7 @@ private slots:
     // the e-mail path skips the pop-up page both ways.
     void theDosingRoutes() {
         MainWindowFixture f({}, household);
-        TfrmDosing w(f.ctx, Mode::Add, 1, -1, f.window.get());
+        TfrmDosing w(f.ctx, *f.window->household(), Mode::Add, 1, -1, f.window.get());
         next(&w);
         choose(&w, "rbNever");
         next(&w);
@@ -247,7 +247,7 @@ private slots:
     // Bad input: each check with its message, and nothing written while one fails.
     void badInputIsAnsweredAndNothingIsWritten() {
         MainWindowFixture f({}, household);
-        TfrmDosing w(f.ctx, Mode::Add, 1, -1, f.window.get());
+        TfrmDosing w(f.ctx, *f.window->household(), Mode::Add, 1, -1, f.window.get());
         next(&w);
         choose(&w, "rbXDays");
         for (const char* text : {"1", "15", "two", ""}) {
@@ -312,7 +312,7 @@ private slots:
         const QString text = "Take \"two\"; with water \u2013 s\u00fc\u00df";
         int id = -1;
         {
-            TfrmDosing w(f.ctx, Mode::Add, 1, -1, f.window.get());
+            TfrmDosing w(f.ctx, *f.window->household(), Mode::Add, 1, -1, f.window.get());
             choose(&w, "rbselectdate");
             in<QDateEdit>(&w, "DateTimePicker2")->setDate(QDate(2026, 1, 9));
             in<QTimeEdit>(&w, "DateTimePicker3")->setTime(QTime(23, 50));
@@ -335,7 +335,7 @@ private slots:
             QCOMPARE(plan["REPEND"].toDouble(), at(20, 23, 59, 59));
             id = plan["APPTID"].toInt();
         }
-        TfrmDosing w(f.ctx, Mode::Edit, 1, id, f.window.get());
+        TfrmDosing w(f.ctx, *f.window->household(), Mode::Edit, 1, id, f.window.get());
         QVERIFY(in<QRadioButton>(&w, "rbselectdate")->isChecked());
         QCOMPARE(in<QDateEdit>(&w, "DateTimePicker1")->date(), QDate(2026, 1, 20));
         QCOMPARE(in<QPlainTextEdit>(&w, "Memo2")->toPlainText(), text);
@@ -355,7 +355,7 @@ private slots:
         p.repeat = "X";
         p.days = "3";
         const int id = test::addPlan(f.ctx.db, p);
-        TfrmDosing w(f.ctx, Mode::Edit, 1, id, f.window.get());
+        TfrmDosing w(f.ctx, *f.window->household(), Mode::Edit, 1, id, f.window.get());
         QVERIFY(in<QRadioButton>(&w, "rbtoday")->isChecked());
         QCOMPARE(in<QLineEdit>(&w, "teXDays")->text(), QStringLiteral("3"));
         walkToFinish(&w);
@@ -370,7 +370,7 @@ private slots:
         test::PlanSpec p;
         p.start = at(1, 8);
         p.repeat = "D";
-        TfrmDosing w(f.ctx, Mode::Edit, 1, test::addPlan(f.ctx.db, p), f.window.get());
+        TfrmDosing w(f.ctx, *f.window->household(), Mode::Edit, 1, test::addPlan(f.ctx.db, p), f.window.get());
         QVERIFY(in<QRadioButton>(&w, "rbtoday")->isChecked());
         QCOMPARE(in<QDateEdit>(&w, "DateTimePicker2")->date(), QDate(2026, 1, 1));
         choose(&w, "rbselectdate");
@@ -381,7 +381,7 @@ private slots:
     // The arrows, and the Up and Down keys, step from what was typed into the box.
     void theArrowsStepFromTheTypedNumber() {
         MainWindowFixture f({}, household);
-        TfrmDosing w(f.ctx, Mode::Add, 1, -1, f.window.get());
+        TfrmDosing w(f.ctx, *f.window->household(), Mode::Add, 1, -1, f.window.get());
         w.show();
         next(&w);
         choose(&w, "rbXDays");
@@ -410,7 +410,7 @@ private slots:
     // seen, and the box keeps its time.
     void aTimeTypedWholeIsReadWhole() {
         MainWindowFixture f({}, household);
-        TfrmDosing w(f.ctx, Mode::Add, 1, -1, f.window.get());
+        TfrmDosing w(f.ctx, *f.window->household(), Mode::Add, 1, -1, f.window.get());
         w.show();
         auto* box = qobject_cast<TimeBox*>(in<QTimeEdit>(&w, "DateTimePicker3"));
         QVERIFY(box);
@@ -474,7 +474,7 @@ private slots:
         p.notifType = "E";
         const int id = test::addPlan(f.ctx.db, p);
         f.ctx.db.run("DELETE FROM notif");
-        TfrmDosing w(f.ctx, Mode::Edit, 1, id, f.window.get());
+        TfrmDosing w(f.ctx, *f.window->household(), Mode::Edit, 1, id, f.window.get());
         QVERIFY(in<QRadioButton>(&w, "rbpopup")->isChecked());
         walkToFinish(&w);
         next(&w);
@@ -492,7 +492,7 @@ private slots:
         f.ctx.db.run(
             "CREATE TRIGGER planlist.no_change BEFORE UPDATE ON planlist BEGIN SELECT RAISE(ABORT, 'locked "
             "for the test'); END");
-        TfrmDosing w(f.ctx, Mode::Edit, 1, id, f.window.get());
+        TfrmDosing w(f.ctx, *f.window->household(), Mode::Edit, 1, id, f.window.get());
         walkToFinish(&w);
         Messages::clearShown();
         next(&w);
@@ -599,7 +599,7 @@ private slots:
             last = p.get();
             return std::unique_ptr<platform::AudioPlayer>(std::move(p));
         };
-        auto w = std::make_unique<TfrmAppointment>(f.ctx, Mode::Add, 1, -1, f.window.get());
+        auto w = std::make_unique<TfrmAppointment>(f.ctx, *f.window->household(), Mode::Add, 1, -1, f.window.get());
         QVERIFY(!in<QLineEdit>(w.get(), "teAudioFile")->isEnabled());
         in<QCheckBox>(w.get(), "chkPlayAudio")->setChecked(true);
         QVERIFY(in<QLineEdit>(w.get(), "teAudioFile")->isEnabled());
