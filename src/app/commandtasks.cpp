@@ -14,6 +14,7 @@
 #include "plans/planstore.h"
 #include "session/context.h"
 #include "ui/printedlist.h"
+#include "ui/texts.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,7 +56,7 @@ int importCalendarFrom(Context& ctx, const StartupOptions& o) {
     const plans::ParsedCalendar parsed = plans::parseCalendar(CalendarTransfer::readCalendarFile(o.taskFile));
     if (!parsed.problem.isEmpty()) throw DataError(parsed.problem + QStringLiteral(" Nothing was imported."));
     const plans::ImportReport report = plans::Household(ctx.db).importCalendar(parsed, profile, ctx.clock->nowValue());
-    std::printf("%s\n", qPrintable(plans::reportText(report)));
+    std::printf("%s\n", qPrintable(importReportText(report)));
     return report.refused.isEmpty() ? 0 : 3;
 }
 

@@ -6,6 +6,7 @@
 #include "session/context.h"
 #include "ui/dialogs.h"
 #include "ui/messages.h"
+#include "ui/texts.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -35,12 +36,6 @@ QString countdownText(bool appointment, long long minutes) {
            QString::number(minutes) + QStringLiteral(" minutes.");
 }
 } // namespace
-
-QString TfrmActiveNotif::headline(const ReminderOccurrence& o) {
-    const QString name = displayText(o.itemName, kShortDisplay);
-    return o.dose() ? QStringLiteral("Notification: Medicine - ") + name
-                    : QStringLiteral("Notification: Appointment - Dr. ") + name;
-}
 
 TfrmActiveNotif::TfrmActiveNotif(Context& ctx, const ReminderOccurrence& o)
     : QWidget(nullptr), m_ctx(ctx), m_occurrence(o) {
@@ -103,7 +98,7 @@ TfrmActiveNotif::TfrmActiveNotif(Context& ctx, const ReminderOccurrence& o)
 
     // The names came with the reminder: the window reads no table.
     const bool dose = o.dose();
-    notifname->setText(headline(o));
+    notifname->setText(reminderHeadline(o));
     notifdelay->setText(r.NOTIFMIN >= 1 ? countdownText(!dose, r.NOTIFMIN) : QString());
     fitNameLine(strip);
     if (r.PLAYAUDIO) {
@@ -117,8 +112,9 @@ TfrmActiveNotif::TfrmActiveNotif(Context& ctx, const ReminderOccurrence& o)
         insertBelow(notifname, person, 16);
     }
     buildAnswers(strip);
-    if (!o.refillWarning.isEmpty())
-        addLineAboveButtons("lblRefill", o.refillWarning, QStringLiteral("#805000"));
+    if (o.lowOnPills)
+        addLineAboveButtons("lblRefill", refillText(o.itemName, displayText(o.personName, kShortDisplay), *o.lowOnPills),
+                            QStringLiteral("#805000"));
 }
 
 // A dose is answered taken, skipped or snoozed, in a row of its own above the OK strip; an
@@ -132,15 +128,15 @@ void TfrmActiveNotif::buildAnswers(QWidget* strip) {
         row->setGeometry(0, strip->y(), kClientWidth, kAnswerRow);
         strip->move(strip->x(), strip->y() + kAnswerRow);
         setFixedSize(width(), height() + kAnswerRow);
-        const auto button = [&](const char* name, const QString& text, QChar state) {
+        const auto button = [&](const char* name, const QString& text, plans::Answer state) {
             auto* b = new QPushButton(text, row);
             b->setObjectName(QString::fromLatin1(name));
             b->setGeometry(x, 4, 84, 25);
             x += 92;
             connect(b, &QPushButton::clicked, this, [this, state] { answer(state); });
         };
-        button("btnTaken", QStringLiteral("&Taken"), u'T');
-        button("btnSkip", QStringLiteral("&Skip"), u'S');
+        button("btnTaken", QStringLiteral("&Taken"), plans::Answer::Taken);
+        button("btnSkip", QStringLiteral("&Skip"), plans::Answer::Skipped);
     }
     btnSnooze = new QPushButton(QStringLiteral("S&nooze"), row);
     btnSnooze->setObjectName(QStringLiteral("btnSnooze"));
@@ -178,7 +174,7 @@ void TfrmActiveNotif::updateSnooze() {
         a->setEnabled(room);
 }
 
-void TfrmActiveNotif::answer(QChar state) {
+void TfrmActiveNotif::answer(plans::Answer state) {
     m_answered = true;
     emit answered(m_occurrence, state);
     close();

@@ -34,7 +34,6 @@ public:
     static TfrmActiveNotif* open(Context& ctx, const ReminderOccurrence& occurrence, int stacked = 0);
     const ReminderOccurrence& occurrence() const { return m_occurrence; }
     // The window's first line: "Notification: Medicine - Amoxicillin".
-    static QString headline(const ReminderOccurrence& o);
 
     bool audioStarted() const { return AudioStarted; }
     // Moves the window into the screen's available area where it sticks out.
@@ -52,7 +51,7 @@ signals:
     // What the person did with the window: OK (or the close box) closed it.
     void closedWithOk(const ReminderOccurrence& occurrence);
     // "&Taken" ("T") or "&Skip" ("S").
-    void answered(const ReminderOccurrence& occurrence, QChar state);
+    void answered(const ReminderOccurrence& occurrence, plans::Answer state);
     // A choice of "S&nooze": the window closes and comes back then.
     void snoozed(const ReminderOccurrence& occurrence, double until);
 
@@ -67,7 +66,7 @@ private:
     void insertBelow(QWidget* anchor, QWidget* line, int height);
     void buildAnswers(QWidget* strip);
     void updateSnooze();
-    void answer(QChar state);
+    void answer(plans::Answer state);
     void snooze(int minutes);
 
     Context& m_ctx;

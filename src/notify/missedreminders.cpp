@@ -72,12 +72,12 @@ TfrmMissedReminders::TfrmMissedReminders(const QList<ReminderOccurrence>& missed
             row->setContentsMargins(2, 0, 2, 0);
             row->setSpacing(4);
             for (const auto& [name, text, state] :
-                 {std::tuple{"btnTaken%1", "Taken", u'T'}, std::tuple{"btnSkipped%1", "Skipped", u'S'}}) {
+                 {std::tuple{"btnTaken%1", "Taken", plans::Answer::Taken}, std::tuple{"btnSkipped%1", "Skipped", plans::Answer::Skipped}}) {
                 auto* b = new QPushButton(QString::fromLatin1(text), answers);
                 b->setObjectName(QString::fromLatin1(name).arg(r));
                 b->setMinimumWidth(b->sizeHint().width());
                 row->addWidget(b);
-                connect(b, &QPushButton::clicked, this, [this, r, state = QChar(state)] { answerRow(r, state); });
+                connect(b, &QPushButton::clicked, this, [this, r, state] { answerRow(r, state); });
             }
             grdMissed->setCellWidget(r, ColAnswer, answers);
         } else {
@@ -116,16 +116,16 @@ TfrmMissedReminders::TfrmMissedReminders(const QList<ReminderOccurrence>& missed
         move(screen->availableGeometry().center() - rect().center());
 }
 
-void TfrmMissedReminders::answerRow(int row, QChar state) {
+void TfrmMissedReminders::answerRow(int row, plans::Answer state) {
     if (row < 0 || row >= m_missed.size() || !m_takenAt[row]) return;
-    const double at = state == u'T' ? dt::roundToSecond(dt::fromQDateTime(m_takenAt[row]->dateTime()))
+    const double at = state == plans::Answer::Taken ? dt::roundToSecond(dt::fromQDateTime(m_takenAt[row]->dateTime()))
                                      : m_missed[row].eventTime;
     emit answered(m_missed[row].LOGID, state, at);
     m_answered[row] = true;
     m_takenAt[row]->setEnabled(false);
     if (QWidget* buttons = grdMissed->cellWidget(row, ColAnswer)) buttons->hide();
     grdMissed->removeCellWidget(row, ColAnswer);
-    grdMissed->setItem(row, ColAnswer, cell(state == u'T' ? QStringLiteral("Taken") : QStringLiteral("Skipped")));
+    grdMissed->setItem(row, ColAnswer, cell(state == plans::Answer::Taken ? QStringLiteral("Taken") : QStringLiteral("Skipped")));
 }
 
 QList<ReminderOccurrence> TfrmMissedReminders::unanswered() const {

@@ -28,10 +28,10 @@ public:
     QList<ReminderOccurrence> unanswered() const;
     QTableWidget* list() const { return grdMissed; }
     // Marks a row's dose: "T" taken at the time in its row, or "S" skipped.
-    void answerRow(int row, QChar state);
+    void answerRow(int row, plans::Answer state);
 
 signals:
-    void answered(int logId, QChar state, double at);
+    void answered(int logId, plans::Answer state, double at);
 
 private:
     QList<ReminderOccurrence> m_missed;

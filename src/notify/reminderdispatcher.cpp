@@ -10,8 +10,10 @@
 #include "plans/doselog.h"
 #include "plans/household.h"
 #include "plans/pills.h"
+#include "plans/planstore.h"
 #include "platform/notifications.h"
 #include "session/context.h"
+#include "ui/texts.h"
 #include "ui/messages.h"
 
 #include <QMessageBox>
@@ -78,7 +80,7 @@ void ReminderDispatcher::tick() {
 void ReminderDispatcher::showPopup(const ReminderOccurrence& raised) {
     ReminderOccurrence o = raised;
     o.showPerson = profileCount() > 1;
-    if (o.dose()) o.refillWarning = refillWarning(o, true);
+    if (o.dose()) o.lowOnPills = refillWarning(o);
     // The window, a desktop notification or both, as the settings ask; without a notification
     // the window is always shown, so no choice can lose a reminder. The server is never waited
     // for: the window comes at once, or, for a notification alone, once the server has failed.
@@ -115,9 +117,9 @@ void ReminderDispatcher::showMissed(const QList<ReminderOccurrence>& missed) {
     for (ReminderOccurrence& o : shown)
         o.showPerson = several;
     m_missedWindow = new TfrmMissedReminders(shown, m_ctx.clock->nowValue(), m_ticked);
-    connect(m_missedWindow, &TfrmMissedReminders::answered, this, [this](int logId, QChar state, double at) {
+    connect(m_missedWindow, &TfrmMissedReminders::answered, this, [this](int logId, plans::Answer state, double at) {
         runOrSay([&] { m_household ? m_household->setAnswer(logId, state, at) : m_log->setAnswer(logId, state, at); });
-        qCDebug(lcReminders) << "missed log row" << logId << "answered" << state;
+        qCDebug(lcReminders) << "missed log row" << logId << "answered" << plans::letter(state);
         emit logChanged();
     });
     m_missedWindow->show();
@@ -143,15 +145,15 @@ int ReminderDispatcher::logRowOf(const ReminderOccurrence& o) {
     return m_log->raise(o, m_ctx.clock->nowValue()).LOGID;
 }
 
-void ReminderDispatcher::answer(const ReminderOccurrence& o, QChar state) {
+void ReminderDispatcher::answer(const ReminderOccurrence& o, plans::Answer state) {
     runOrSay([&] {
         const int row = logRowOf(o);
         const double now = m_ctx.clock->nowValue();
         const bool written = m_household ? m_household->answer(row, state, now) : m_log->answer(row, state, now);
-        qCDebug(lcReminders) << "APPTID" << o.APPTID << "answered" << state
+        qCDebug(lcReminders) << "APPTID" << o.APPTID << "answered" << plans::letter(state)
                              << (written ? "" : "(answered before)");
         closeWindowsOf(o);
-        if (written && state == u'T' && o.dose()) refillWarning(o, false);
+        if (written && state == plans::Answer::Taken && o.dose()) refillWarning(o);
     });
     emit logChanged();
 }
@@ -209,12 +211,12 @@ void ReminderDispatcher::notifyDesktop(const ReminderOccurrence& o, bool windowI
     n.appName = QString::fromLatin1(kAppTitle);
     n.iconName = QStringLiteral("vantrel-planner");
     n.desktopEntry = QStringLiteral("vantrel-planner");
-    n.summary = TfrmActiveNotif::headline(o);
+    n.summary = reminderHeadline(o);
     QStringList body;
     if (!o.personName.isEmpty()) body << QStringLiteral("For: ") + displayText(o.personName, kShortDisplay);
     body << QStringLiteral("At ") + dt::formatDateTime(dt::roundToSecond(o.eventTime));
     if (!o.reminder.NOTIFTEXT.isEmpty()) body << displayText(o.reminder.NOTIFTEXT, kLongDisplay);
-    if (!o.refillWarning.isEmpty()) body << o.refillWarning;
+    if (o.lowOnPills) body << refillText(o.itemName, displayText(o.personName, kShortDisplay), *o.lowOnPills);
     n.body = body.join(QLatin1Char('\n'));
     n.critical = o.dose();
     if (o.dose()) n.actions = {{QStringLiteral("taken"), QStringLiteral("Taken")}, {QStringLiteral("skip"), QStringLiteral("Skip")}};
@@ -255,9 +257,9 @@ void ReminderDispatcher::notificationAction(quint32 id, const QString& key) {
     if (!m_notified.contains(id)) return;
     const ReminderOccurrence o = m_notified.value(id);
     if (key == QLatin1String("taken") && o.dose()) {
-        answer(o, u'T');
+        answer(o, plans::Answer::Taken);
     } else if (key == QLatin1String("skip") && o.dose()) {
-        answer(o, u'S');
+        answer(o, plans::Answer::Skipped);
     } else if (key == QLatin1String("snooze") && snoozeAllowed(o)) {
         snooze(o, o.snoozeUntil(m_ctx.clock->nowValue(), kNotificationSnooze));
     }
@@ -274,19 +276,19 @@ void ReminderDispatcher::notificationClosed(quint32 id, quint32 reason) {
 
 // Below its warning, a counted medicine says so: in the dose's window, and once a day in the
 // notification area.
-QString ReminderDispatcher::refillWarning(const ReminderOccurrence& o, bool forWindow) {
+std::optional<plans::PillCount> ReminderDispatcher::refillWarning(const ReminderOccurrence& o) {
     const int medRef = m_ctx.db.isOpen() ? o.MEDREF : -1;
     if (medRef < 0) return {};
     const auto count = plans::pillCount(m_ctx.db, o.PATIENTREF, medRef);
     if (!count || !count->low()) return {};
-    const QString text = plans::refillText(o.itemName, displayText(o.personName, kShortDisplay), *count);
+    const QString text = refillText(o.itemName, displayText(o.personName, kShortDisplay), *count);
     const QDate today = m_ctx.clock->now().date();
     const auto key = qMakePair(o.PATIENTREF, medRef);
     if (m_refillToldOn.value(key) != today) {
         m_refillToldOn.insert(key, today);
         emit refillNeeded(text);
     }
-    return forWindow ? text : QString();
+    return count;
 }
 
 void ReminderDispatcher::SendRMail(const ReminderOccurrence& occurrence) {
@@ -297,21 +299,13 @@ void ReminderDispatcher::plansUnusable(const QList<QPair<int, QString>>& plans) 
     QStringList lines;
     for (const auto& [apptId, why] : plans) {
         QString what = QStringLiteral("A plan");
-        QSqlQuery& q = m_ctx.db.run(
-            QStringLiteral("SELECT p.APPTTYPE, m.NAME, d.FIRSTNAME, d.LASTNAME, pt.NAME FROM planlist p "
-                           "LEFT JOIN medicine m ON m.MEDREF = p.MEDREF LEFT JOIN doctor d ON d.DRREF = p.DRREF "
-                           "LEFT JOIN patient pt ON pt.PATIENTREF = p.PATIENTREF WHERE p.APPTID = ?"),
-            {apptId});
-        if (q.next()) {
-            const QString person = displayText(q.value(4).toString(), kShortDisplay);
-            what = q.value(0).toString() == QLatin1String("M")
-                       ? QStringLiteral("The dosing of %1 for %2")
-                             .arg(displayText(q.value(1).toString(), kShortDisplay), person)
-                       : QStringLiteral("The appointment with Dr. %1 %2 for %3")
-                             .arg(displayText(q.value(2).toString(), kShortDisplay),
-                                  displayText(q.value(3).toString(), kShortDisplay), person);
+        if (const auto plan = plans::PlanStore(m_ctx.db).load(apptId)) {
+            const QString person = displayText(plan->personName, kShortDisplay);
+            what = plan->dose() ? QStringLiteral("The dosing of %1 for %2")
+                                      .arg(displayText(plan->itemName, kShortDisplay), person)
+                                : QStringLiteral("The appointment with Dr. %1 for %2")
+                                      .arg(displayText(plan->itemName, kShortDisplay), person);
         }
-        q.finish();
         lines << QStringLiteral("%1 gives no reminder: %2.").arg(what, why);
     }
     // One message for them all, however many: a start with fifteen such plans is one box.

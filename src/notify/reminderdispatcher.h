@@ -77,7 +77,7 @@ public:
     TfrmMissedReminders* missedWindow() const;
     // What the person did in a reminder window, written to the dose log; every window of that
     // occurrence closes.
-    void answer(const ReminderOccurrence& occurrence, QChar state);
+    void answer(const ReminderOccurrence& occurrence, plans::Answer state);
     void snooze(const ReminderOccurrence& occurrence, double until);
     // "Dismiss All Reminders": every reminder window and notification closes; the reminders
     // stay raised.
@@ -120,7 +120,7 @@ private:
     void notificationClosed(quint32 id, quint32 reason);
     bool snoozeAllowed(const ReminderOccurrence& o) const;
     void runOrSay(const std::function<void()>& work);
-    QString refillWarning(const ReminderOccurrence& o, bool forWindow);
+    std::optional<plans::PillCount> refillWarning(const ReminderOccurrence& o);
 
     Context& m_ctx;
     QWidget* m_window;

@@ -117,7 +117,7 @@ qsizetype Scheduler::rebuildFromThePlans() {
             if (!m_toldUnusable.contains(plan.APPTID)) unusable.append({plan.APPTID, *why});
             continue;
         }
-        if (plan.reminder && plan.reminder->NOTIFTYPE == QLatin1String("N")) {
+        if (plan.reminder && plan.reminder->none()) {
             // No reminder: the occurrence has its row in the log at its own time.
             if (!m_log) continue;
             for (const plans::Occurrence& o : plans::occurrences(plan, doneUntil, now))
@@ -205,7 +205,7 @@ void Scheduler::catchUp(const QList<plans::Plan>& all, double now) {
         for (const plans::Plan& plan : all) {
             if (!plan.reminder || plans::unusableTimes(plan)) continue;
             const double from = std::max(now - kCatchUpDays, plan.CHANGEDAT);
-            const bool silent = plan.reminder->NOTIFTYPE == QLatin1String("N");
+            const bool silent = plan.reminder->none();
             const double before = silent ? 0 : plan.reminder->NOTIFMIN * dt::kMinute;
             QList<double> dues;
             if (silent)
@@ -231,7 +231,7 @@ void Scheduler::catchUp(const QList<plans::Plan>& all, double now) {
 // period; the older ones and those of plans without a reminder only get their rows.
 bool Scheduler::listable(const ReminderOccurrence& o, double now) const {
     const int hours = std::clamp(m_ctx.settings.CatchUpHours, 0, Settings::kMostCatchUpHours);
-    return o.reminder.NOTIFTYPE != QLatin1String("N") && o.due >= now - hours * dt::kHour;
+    return !o.reminder.none() && o.due >= now - hours * dt::kHour;
 }
 
 void Scheduler::listMissed(QList<ReminderOccurrence> found, const QList<plans::Plan>& all, double now) {
@@ -253,7 +253,7 @@ void Scheduler::listMissed(QList<ReminderOccurrence> found, const QList<plans::P
             for (const plans::DoseLogRow& row : m_log->awaitingList()) {
                 listed << row.LOGID;
                 const plans::Plan* plan = byId.value(row.APPTID);
-                if ((row.STATE != QLatin1String("M") && row.STATE != QLatin1String("R")) || !plan ||
+                if ((row.STATE != plans::Answer::Missed && row.STATE != plans::Answer::Raised) || !plan ||
                     !plan->reminder)
                     continue;
                 ReminderOccurrence o = occurrenceOf(
@@ -296,7 +296,7 @@ void Scheduler::followTheLog(const QList<plans::Plan>& all, double now,
         double nextCheck = 0;
         m_log->markUnconfirmed(all, now, &nextCheck);
         extraAt(nextCheck);
-        for (const plans::DoseLogRow& row : m_log->inState(u'Z')) {
+        for (const plans::DoseLogRow& row : m_log->inState(plans::Answer::Snoozed)) {
             const plans::Plan* plan = byId.value(row.APPTID);
             if (!plan || !plan->reminder) continue;
             if (row.SNOOZEUNTIL > now) {
@@ -324,7 +324,7 @@ void Scheduler::followTheLog(const QList<plans::Plan>& all, double now,
         const auto repeatAt = [&](const plans::DoseLogRow& row, int n) {
             return row.RAISEDAT + static_cast<double>(n * every) / 86400000.0;
         };
-        for (const plans::DoseLogRow& row : m_log->inState(u'R')) {
+        for (const plans::DoseLogRow& row : m_log->inState(plans::Answer::Raised)) {
             const plans::Plan* plan = byId.value(row.APPTID);
             if (!plan || !plan->dose() || !plan->reminder || !plan->reminder->popup()) continue;
             // Repeats that fell due while the program was not running count as done.

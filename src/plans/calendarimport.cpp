@@ -90,22 +90,4 @@ ImportReport importCalendar(data::Database& db, const ParsedCalendar& calendar, 
     return report;
 }
 
-QString reportText(const ImportReport& report) {
-    QString out = report.written == 1 ? QStringLiteral("1 plan was imported.")
-                                      : QStringLiteral("%1 plans were imported.").arg(report.written);
-    if (report.updated > 0)
-        out += report.updated == 1 ? QStringLiteral(" 1 plan already in the profile was updated.")
-                                   : QStringLiteral(" %1 plans already in the profile were updated.").arg(report.updated);
-    if (report.doctorsAdded > 0 || report.medicinesAdded > 0)
-        out += QStringLiteral(" Added to the profile: %1 doctor(s), %2 medicine(s).")
-                   .arg(report.doctorsAdded)
-                   .arg(report.medicinesAdded);
-    if (!report.refused.isEmpty()) {
-        out += QStringLiteral("\n%1 event(s) were not imported:").arg(report.refused.size());
-        for (const auto& [summary, why] : report.refused)
-            out += QStringLiteral("\n- %1: %2").arg(summary.isEmpty() ? QStringLiteral("(no summary)") : summary, why);
-    }
-    return out;
-}
-
 } // namespace vantrel::plans

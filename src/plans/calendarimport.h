@@ -27,7 +27,4 @@ struct ImportReport {
 // with the plans written so far kept, and is thrown.
 ImportReport importCalendar(data::Database& db, const ParsedCalendar& calendar, int patientRef, double now);
 
-// The whole text of the report, as the import window and the command line give it.
-QString reportText(const ImportReport& report);
-
 } // namespace vantrel::plans

@@ -33,11 +33,11 @@ DoseLogRow rowFrom(const QSqlQuery& q) {
     r.LOGID = q.value(0).toInt();
     r.PATIENTREF = q.value(1).toInt();
     r.APPTID = q.value(2).toInt();
-    r.APPTTYPE = q.value(3).toString();
+    r.APPTTYPE = fromLetter<Kind>(q.value(3).toString());
     r.ITEMNAME = q.value(4).toString();
     r.EVENTTIME = q.value(5).toDouble();
     r.RAISEDAT = q.value(6).toDouble();
-    r.STATE = q.value(7).toString();
+    r.STATE = fromLetter<Answer>(q.value(7).toString());
     r.ACTEDAT = q.value(8).toDouble();
     r.SNOOZEUNTIL = snoozeEnd(q.value(9).toDouble(), r.EVENTTIME, r.ACTEDAT);
     r.NOTE = q.value(10).toString();
@@ -77,20 +77,20 @@ std::optional<DoseLogRow> DoseLog::row(int logId) const {
     return rows.isEmpty() ? std::nullopt : std::optional(rows.first());
 }
 
-DoseLogRow DoseLog::insert(const ReminderOccurrence& o, double now, QChar state) {
+DoseLogRow DoseLog::insert(const ReminderOccurrence& o, double now, Answer state) {
     const double event = dt::roundToSecond(o.eventTime);
     m_db.transaction([&] {
         m_db.run(QStringLiteral(
                      "INSERT OR IGNORE INTO doselog (PATIENTREF, APPTID, APPTTYPE, ITEMNAME, EVENTTIME, "
                      "RAISEDAT, STATE) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                 {o.PATIENTREF, o.APPTID, o.APPTTYPE, o.itemName, event, now, QString(state)})
+                 {o.PATIENTREF, o.APPTID, letter(o.APPTTYPE), o.itemName, event, now, letter(state)})
             .finish();
     });
     return *find(o.APPTID, event);
 }
 
 DoseLogRow DoseLog::raise(const ReminderOccurrence& o, double now) {
-    return insert(o, now, u'R');
+    return insert(o, now, Answer::Raised);
 }
 
 void DoseLog::markMissed(QList<ReminderOccurrence>& found, double now,
@@ -102,8 +102,8 @@ void DoseLog::markMissed(QList<ReminderOccurrence>& found, double now,
             m_db.run(QStringLiteral(
                          "INSERT OR IGNORE INTO doselog (PATIENTREF, APPTID, APPTTYPE, ITEMNAME, EVENTTIME, "
                          "RAISEDAT, STATE, LISTED) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                     {o.PATIENTREF, o.APPTID, o.APPTTYPE, o.itemName, event, now,
-                      QString(o.eventTime > now ? u'R' : u'M'), toList(o) ? 0 : 1})
+                     {o.PATIENTREF, o.APPTID, letter(o.APPTTYPE), o.itemName, event, now,
+                      letter(o.eventTime > now ? Answer::Raised : Answer::Missed), toList(o) ? 0 : 1})
                 .finish();
             QSqlQuery& q =
                 m_db.run(QStringLiteral("SELECT LOGID FROM doselog WHERE APPTID = ? AND EVENTTIME = ?"),
@@ -126,33 +126,33 @@ void DoseLog::markListed(const QList<int>& logIds) {
     });
 }
 
-bool DoseLog::answer(int logId, QChar state, double at) {
+bool DoseLog::answer(int logId, Answer state, double at) {
     bool written = false;
     m_db.transaction([&] {
         const auto r = row(logId);
-        if (!r || r->STATE == QLatin1String("T") || r->STATE == QLatin1String("S")) return;
+        if (!r || r->STATE == Answer::Taken || r->STATE == Answer::Skipped) return;
         m_db.run(QStringLiteral(
                      "UPDATE doselog SET STATE = ?, ACTEDAT = ?, SNOOZEUNTIL = NULL WHERE LOGID = ?"),
-                 {QString(state), at, logId})
+                 {letter(state), at, logId})
             .finish();
-        if (state == u'T') takePills(*r);
+        if (state == Answer::Taken) takePills(*r);
         written = true;
     });
     return written;
 }
 
-bool DoseLog::setAnswer(int logId, QChar state, double at) {
+bool DoseLog::setAnswer(int logId, Answer state, double at) {
     bool written = false;
     m_db.transaction([&] {
         const auto r = row(logId);
         if (!r) return;
         m_db.run(QStringLiteral(
                      "UPDATE doselog SET STATE = ?, ACTEDAT = ?, SNOOZEUNTIL = NULL WHERE LOGID = ?"),
-                 {QString(state), at, logId})
+                 {letter(state), at, logId})
             .finish();
-        const bool wasTaken = r->STATE == QLatin1String("T");
-        if (state == u'T' && !wasTaken) takePills(*r);
-        if (state != u'T' && wasTaken) givePillsBack(*r);
+        const bool wasTaken = r->STATE == Answer::Taken;
+        if (state == Answer::Taken && !wasTaken) takePills(*r);
+        if (state != Answer::Taken && wasTaken) givePillsBack(*r);
         written = true;
     });
     return written;
@@ -166,7 +166,7 @@ const QString kCountOfRow = QStringLiteral(
 // The dose's pills off the count of the person's medicine, where it is counted; never below none.
 // The row keeps how many went, which a count that ran short makes fewer than a dose.
 void DoseLog::takePills(const DoseLogRow& r) {
-    if (r.APPTTYPE != QLatin1String("M")) return;
+    if (r.APPTTYPE != Kind::Dose) return;
     int taken = 0;
     QSqlQuery& q = m_db.run(
         QStringLiteral("SELECT max(0, min(PILLSONHAND, max(1, coalesce(PILLSPERDOSE, 1)))) FROM mlref "
@@ -183,7 +183,7 @@ void DoseLog::takePills(const DoseLogRow& r) {
 
 // A row taken before the log noted its pills gives back a whole dose.
 void DoseLog::givePillsBack(const DoseLogRow& r) {
-    if (r.APPTTYPE != QLatin1String("M")) return;
+    if (r.APPTTYPE != Kind::Dose) return;
     m_db.run(QStringLiteral("UPDATE mlref SET PILLSONHAND = min(?, PILLSONHAND + coalesce("
                             "(SELECT PILLSTAKEN FROM doselog WHERE LOGID = ?), max(1, coalesce(PILLSPERDOSE, 1)))) "
                             "WHERE PILLSONHAND IS NOT NULL AND ") + kCountOfRow,
@@ -223,7 +223,7 @@ int DoseLog::markUnconfirmed(const QList<Plan>& plans, double now, double* nextC
         byId.insert(p.APPTID, &p);
     if (nextCheck) *nextCheck = 0;
     QList<int> lapsed;
-    for (const DoseLogRow& r : inState(u'R')) {
+    for (const DoseLogRow& r : inState(Answer::Raised)) {
         const Plan* plan = byId.value(r.APPTID);
         // Twelve hours after its time, or its plan's next occurrence has come.
         const bool late = r.EVENTTIME + kUnconfirmedAfter <= now;
@@ -249,8 +249,8 @@ int DoseLog::markUnconfirmed(const QList<Plan>& plans, double now, double* nextC
     return static_cast<int>(lapsed.size());
 }
 
-QList<DoseLogRow> DoseLog::inState(QChar state) const {
-    return select(QStringLiteral("STATE = ?"), {QString(state)}, QStringLiteral("ORDER BY EVENTTIME"));
+QList<DoseLogRow> DoseLog::inState(Answer state) const {
+    return select(QStringLiteral("STATE = ?"), {letter(state)}, QStringLiteral("ORDER BY EVENTTIME"));
 }
 
 QSet<std::pair<int, double>> DoseLog::loggedFrom(double from) const {

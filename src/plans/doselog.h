@@ -20,17 +20,15 @@ class Database;
 
 namespace vantrel::plans {
 
-// STATE: "R" raised and not answered, "T" taken (an appointment: attended), "S" skipped,
-// "Z" snoozed, "M" not confirmed.
 struct DoseLogRow {
     int LOGID = -1;
     int PATIENTREF = -1;
     int APPTID = -1;
-    QString APPTTYPE;
+    Kind APPTTYPE = Kind::Unknown;
     QString ITEMNAME;
     double EVENTTIME = 0;
     double RAISEDAT = 0;
-    QString STATE;
+    Answer STATE = Answer::Unknown;
     double ACTEDAT = 0;     // 0 while not answered
     double SNOOZEUNTIL = 0; // 0 when not snoozed
     QString NOTE;
@@ -73,11 +71,11 @@ public:
     // Answers an occurrence: "T" or "S" at `at`. A dose taken takes its pills off the count of
     // its person's medicine, in the same transaction. False, and nothing written, when it was
     // taken or skipped already.
-    bool answer(int logId, QChar state, double at);
+    bool answer(int logId, Answer state, double at);
     // Sets the answer afterwards, from the history: "T" taken at `at`, or "S". Whatever it was
     // before; the pills follow (a dose taken takes them off, one no longer taken gives them
     // back). False when there is no such row.
-    bool setAnswer(int logId, QChar state, double at);
+    bool setAnswer(int logId, Answer state, double at);
     // Snoozed until `until`; the scheduler brings it back then.
     void snooze(int logId, double until, double at);
     // Raised again after its snooze: "R" once more.
@@ -89,7 +87,7 @@ public:
     int markUnconfirmed(const QList<Plan>& plans, double now, double* nextCheck = nullptr);
 
     // Rows by state; the snoozed ones and the raised ones are what the scheduler watches.
-    QList<DoseLogRow> inState(QChar state) const;
+    QList<DoseLogRow> inState(Answer state) const;
     // The occurrences, APPTID and EVENTTIME, that have a row with EVENTTIME at or after `from`:
     // one read for a walk over many plans, in place of a look-up for each occurrence.
     QSet<std::pair<int, double>> loggedFrom(double from) const;
@@ -114,7 +112,7 @@ public:
     int rowsOf(int patientRef) const;
 
 private:
-    DoseLogRow insert(const ReminderOccurrence& o, double now, QChar state);
+    DoseLogRow insert(const ReminderOccurrence& o, double now, Answer state);
     // The pills of the row's dose off the count, as many as there are, and noted in the row.
     void takePills(const DoseLogRow& r);
     // What the row's dose took off the count, back on it.

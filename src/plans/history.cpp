@@ -11,7 +11,7 @@ namespace vantrel::plans {
 namespace {
 
 bool isDose(const DoseLogRow& r) {
-    return r.APPTTYPE == QLatin1String("M");
+    return r.APPTTYPE == Kind::Dose;
 }
 
 QString shortTime(double v) {
@@ -38,18 +38,20 @@ QString csvField(QString text) {
 } // namespace
 
 QString answerText(const DoseLogRow& r) {
-    switch (r.STATE.isEmpty() ? u' ' : r.STATE.front().unicode()) {
-    case u'T':
+    switch (r.STATE) {
+    case Answer::Taken:
         return isDose(r) ? QStringLiteral("Taken") : QStringLiteral("Attended");
-    case u'S':
+    case Answer::Skipped:
         return QStringLiteral("Skipped");
-    case u'Z':
+    case Answer::Snoozed:
         return QStringLiteral("Snoozed");
-    case u'M':
+    case Answer::Missed:
         return QStringLiteral("Not confirmed");
-    default:
-        return QStringLiteral("Not answered");
+    case Answer::Raised:
+    case Answer::Unknown:
+        break;
     }
+    return QStringLiteral("Not answered");
 }
 
 QList<Adherence> adherence(const QList<DoseLogRow>& rows) {
@@ -59,7 +61,7 @@ QList<Adherence> adherence(const QList<DoseLogRow>& rows) {
         Adherence& a = byName[r.ITEMNAME];
         a.medicine = r.ITEMNAME;
         ++a.due;
-        if (r.STATE == QLatin1String("T")) ++a.taken;
+        if (r.STATE == Answer::Taken) ++a.taken;
     }
     return byName.values();
 }
@@ -91,7 +93,7 @@ QList<DaySummary> daySummaries(const QList<DoseLogRow>& rows, QDate first, QDate
         if (index < 0 || index >= days.size()) continue;
         DaySummary& d = days[index];
         ++d.due;
-        if (r.STATE == QLatin1String("T")) ++d.taken;
+        if (r.STATE == Answer::Taken) ++d.taken;
         d.lines << QStringLiteral("%1 %2: %3").arg(shortTime(r.EVENTTIME), r.ITEMNAME, answerText(r));
     }
     return days;

@@ -130,13 +130,13 @@ ImportReport Household::importCalendar(const ParsedCalendar& calendar, int patie
     return report;
 }
 
-bool Household::answer(int logId, QChar state, double at) {
+bool Household::answer(int logId, Answer state, double at) {
     const bool written = DoseLog(m_db).answer(logId, state, at);
     if (written) emit changed({Log, profileOfRow(logId)});
     return written;
 }
 
-bool Household::answer(int patientRef, const QString& planUid, double eventTime, QChar state, double at) {
+bool Household::answer(int patientRef, const QString& planUid, double eventTime, Answer state, double at) {
     const auto plan = PlanStore(m_db).findByUid(patientRef, planUid);
     if (!plan) return false;
     DoseLog log(m_db);
@@ -153,7 +153,7 @@ bool Household::answer(int patientRef, const QString& planUid, double eventTime,
     return answer(row->LOGID, state, at);
 }
 
-bool Household::setAnswer(int logId, QChar state, double at) {
+bool Household::setAnswer(int logId, Answer state, double at) {
     const bool written = DoseLog(m_db).setAnswer(logId, state, at);
     if (written) emit changed({Log, profileOfRow(logId)});
     return written;

@@ -56,13 +56,13 @@ public:
     // The events of a calendar file as plans of the profile: by UID, updated or added.
     ImportReport importCalendar(const ParsedCalendar& calendar, int patientRef, double now);
     // A dose answered from a reminder: "T" or "S", written once.
-    bool answer(int logId, QChar state, double at);
+    bool answer(int logId, Answer state, double at);
     // The same, for an occurrence as another device names it (its plan's UID and its time); the
     // occurrence gets its row if it has none yet. False when the profile has no such plan, or the
     // answer was given already.
-    bool answer(int patientRef, const QString& planUid, double eventTime, QChar state, double at);
+    bool answer(int patientRef, const QString& planUid, double eventTime, Answer state, double at);
     // An answer set or corrected afterwards, whatever it was.
-    bool setAnswer(int logId, QChar state, double at);
+    bool setAnswer(int logId, Answer state, double at);
     void snooze(int logId, double until, double at);
     void setNote(int logId, const QString& note);
 

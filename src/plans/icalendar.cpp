@@ -89,7 +89,7 @@ icalproperty* xProperty(const char* name, const QString& value) {
 void addRule(icalcomponent* event, const Plan& plan) {
     icalrecurrencetype r;
     icalrecurrencetype_clear(&r);
-    if (plan.REPTYPE == QLatin1String("W")) {
+    if (plan.REPTYPE == Repeat::Weekly) {
         r.freq = ICAL_WEEKLY_RECURRENCE;
         int n = 0;
         for (int day = 1; day <= 7; ++day)
@@ -98,7 +98,7 @@ void addRule(icalcomponent* event, const Plan& plan) {
         r.by_day[n] = ICAL_RECURRENCE_ARRAY_MAX;
     } else {
         r.freq = ICAL_DAILY_RECURRENCE;
-        if (plan.REPTYPE == QLatin1String("X")) r.interval = static_cast<short>(plan.repeatDays().trimmed().toInt());
+        if (plan.REPTYPE == Repeat::EveryNDays) r.interval = static_cast<short>(plan.repeatDays().trimmed().toInt());
     }
     // The end day counts whole: the last occurrence is on it, at the plan's time of day.
     if (plan.REPEND != 0) r.until = utcOf(std::floor(plan.REPEND) + dt::timeOf(plan.STARTTIME));
@@ -160,7 +160,7 @@ icalcomponent* eventOf(const Plan& plan, double first, const Zone& z) {
     const double end = dt::usable(plan.ENDTIME) && plan.ENDTIME >= plan.STARTTIME ? plan.ENDTIME : plan.STARTTIME;
     icalcomponent_add_property(e, timeProperty(icalproperty_new_dtstart, first, z));
     icalcomponent_add_property(e, timeProperty(icalproperty_new_dtend, first + (end - plan.STARTTIME), z));
-    if (plan.REPTYPE != QLatin1String("N")) addRule(e, plan);
+    if (plan.REPTYPE != Repeat::Once) addRule(e, plan);
     const QString summary = summaryOf(plan);
     icalcomponent_add_property(e, icalproperty_new_summary(summary.toUtf8().constData()));
     icalcomponent_add_property(e, xProperty(kKind, plan.dose() ? QStringLiteral("dose") : QStringLiteral("appointment")));
@@ -270,12 +270,12 @@ void readRule(icalcomponent* e, const icaltimetype& start, Plan& plan) {
             for (int d : days)
                 if ((d - 1 + shift + 7) % 7 + 1 == day && !digits.contains(QChar(u'0' + day)))
                     digits += QChar(u'0' + day);
-        plan.REPTYPE = QStringLiteral("W");
+        plan.REPTYPE = Repeat::Weekly;
         plan.REPDAYS = digits.toInt();
     } else if (interval == 1) {
-        plan.REPTYPE = QStringLiteral("D");
+        plan.REPTYPE = Repeat::Daily;
     } else {
-        plan.REPTYPE = QStringLiteral("X");
+        plan.REPTYPE = Repeat::EveryNDays;
         plan.REPDAYS = interval;
     }
     if (icaltime_is_null_time(r.until)) return;
@@ -359,10 +359,10 @@ void readAlarms(icalcomponent* e, Plan& plan) {
     for (icalcomponent* a = icalcomponent_get_first_component(e, ICAL_VALARM_COMPONENT); a;
          a = icalcomponent_get_next_component(e, ICAL_VALARM_COMPONENT))
         readAlarm(a, r, seen);
-    r.NOTIFTYPE = seen.popup && seen.mail ? QStringLiteral("B")
-                  : seen.popup           ? QStringLiteral("P")
-                  : seen.mail            ? QStringLiteral("E")
-                                         : QStringLiteral("N");
+    r.NOTIFTYPE = seen.popup && seen.mail ? ReminderType::Both
+                  : seen.popup           ? ReminderType::Popup
+                  : seen.mail            ? ReminderType::Email
+                                         : ReminderType::None;
     r.SENDEMAIL = seen.mail;
     plan.reminder = r;
 }
@@ -404,9 +404,9 @@ Plan readEvent(icalcomponent* e, const QString& summary) {
 
     const QString kind = xValue(e, kKind).trimmed().toLower();
     if (kind.isEmpty() || kind == QLatin1String("appointment")) {
-        plan.APPTTYPE = QStringLiteral("D");
+        plan.APPTTYPE = Kind::Appointment;
     } else if (kind == QLatin1String("dose")) {
-        plan.APPTTYPE = QStringLiteral("M");
+        plan.APPTTYPE = Kind::Dose;
     } else {
         throw Refused{QStringLiteral("its kind \"%1\" is neither a dose nor an appointment").arg(kind)};
     }

@@ -115,7 +115,7 @@ ListSection taken(data::Database& db, int patientRef, double now) {
     ListSection s{QStringLiteral("Doses taken in the last %1 days").arg(kListDaysBack), {},
                   QStringLiteral("No doses came due.")};
     QList<DoseLogRow> rows = DoseLog(db).history(patientRef, now - kListDaysBack, now);
-    rows.erase(std::remove_if(rows.begin(), rows.end(), [](const DoseLogRow& r) { return r.APPTTYPE != QLatin1String("M"); }),
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [](const DoseLogRow& r) { return r.APPTTYPE != Kind::Dose; }),
                rows.end());
     for (Adherence a : adherence(rows)) {
         a.medicine = isolated(a.medicine);

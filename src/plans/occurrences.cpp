@@ -26,18 +26,18 @@ std::optional<double> fallsFrom(const Plan& p, double day) {
     const double firstDay = std::floor(p.STARTTIME);
     day = std::max(std::floor(day), firstDay);
     const QString days = p.repeatDays();
-    if (p.REPTYPE == QLatin1String("W")) {
+    if (p.REPTYPE == Repeat::Weekly) {
         int step = 0;
         for (; step < 7 && !weekdayChosen(days, dt::dayOfWeek(day)); ++step)
             day += 1.0;
         if (step == 7) return std::nullopt; // no weekday digit at all
-    } else if (p.REPTYPE == QLatin1String("X")) {
+    } else if (p.REPTYPE == Repeat::EveryNDays) {
         bool ok = false;
         const int x = days.trimmed().toInt(&ok);
         if (!ok || x < 1) return std::nullopt;
         const long long diff = static_cast<long long>(day - firstDay);
         day += static_cast<double>((x - diff % x) % x);
-    } else if (p.REPTYPE != QLatin1String("D")) {
+    } else if (p.REPTYPE != Repeat::Daily) {
         return std::nullopt;
     }
     // The end is a whole day, as the calendar shows it.
@@ -50,7 +50,7 @@ long long inMs(double v) {
 }
 
 bool repeats(const Plan& p) {
-    return p.REPTYPE != QLatin1String("N");
+    return p.REPTYPE != Repeat::Once;
 }
 
 } // namespace
@@ -106,7 +106,7 @@ std::optional<Occurrence> firstOccurrenceFrom(const Plan& p, double from) {
 }
 
 std::optional<double> firstReminderFrom(const Plan& p, double from) {
-    if (!p.reminder || p.reminder->NOTIFTYPE == QLatin1String("N") || unusableTimes(p) || !dt::usable(from))
+    if (!p.reminder || p.reminder->none() || unusableTimes(p) || !dt::usable(from))
         return std::nullopt;
     const double before = minutesBefore(p);
     if (!repeats(p)) {
@@ -152,9 +152,9 @@ namespace {
 // How the plan repeats, in words: "Daily", "Every 3 days", "Mon, Wed, Fri"; empty for a kind
 // no rule knows.
 QString repeatWords(const Plan& p) {
-    if (p.REPTYPE == QLatin1String("D")) return QStringLiteral("Daily");
-    if (p.REPTYPE == QLatin1String("X")) return QStringLiteral("Every %1 days").arg(p.repeatDays().trimmed().toInt());
-    if (p.REPTYPE != QLatin1String("W")) return QString();
+    if (p.REPTYPE == Repeat::Daily) return QStringLiteral("Daily");
+    if (p.REPTYPE == Repeat::EveryNDays) return QStringLiteral("Every %1 days").arg(p.repeatDays().trimmed().toInt());
+    if (p.REPTYPE != Repeat::Weekly) return QString();
     static const char* names[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     QStringList chosen;
     for (int d = 1; d <= 7; ++d)

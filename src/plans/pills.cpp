@@ -29,9 +29,9 @@ std::optional<PillCount> pillCount(data::Database& db, int patientRef, int medRe
     if (!c) return c;
     for (const Plan& p : PlanStore(db).loadAll(patientRef)) {
         if (!p.dose() || p.MEDREF != medRef || unusableTimes(p)) continue;
-        if (p.REPTYPE == QLatin1String("D")) c->perDay += 1;
-        if (p.REPTYPE == QLatin1String("X")) c->perDay += 1.0 / std::max(1, p.repeatDays().toInt());
-        if (p.REPTYPE == QLatin1String("W")) {
+        if (p.REPTYPE == Repeat::Daily) c->perDay += 1;
+        if (p.REPTYPE == Repeat::EveryNDays) c->perDay += 1.0 / std::max(1, p.repeatDays().toInt());
+        if (p.REPTYPE == Repeat::Weekly) {
             int days = 0;
             for (int d = 1; d <= 7; ++d)
                 days += p.repeatDays().contains(QChar(u'0' + d)) ? 1 : 0;
@@ -45,14 +45,6 @@ QString onHandText(const PillCount& c) {
     const auto days = c.daysLeft();
     if (!days) return QString::number(c.onHand);
     return QStringLiteral("%1 (%2 days)").arg(c.onHand).arg(static_cast<int>(std::floor(*days)));
-}
-
-QString refillText(const QString& medicine, const QString& person, const PillCount& c) {
-    const auto days = c.daysLeft();
-    const QString lasting =
-        days ? QStringLiteral(", about %1 days").arg(static_cast<int>(std::floor(*days))) : QString();
-    const QString whose = person.isEmpty() ? medicine : QStringLiteral("%1 for %2").arg(medicine, person);
-    return QStringLiteral("%1: %2 left%3. Time to refill.").arg(whose).arg(c.onHand).arg(lasting);
 }
 
 std::optional<QString> checkPillBoxes(const QString& onHand, const QString& perDose,

@@ -22,12 +22,9 @@ struct PillCount {
 
 // The count of a person's medicine, or nothing when it is not counted.
 std::optional<PillCount> pillCount(data::Database& db, int patientRef, int medRef);
-// "24 (12 days)": the count and how long it lasts, as the medicine's details show it after
-// "On hand:".
+// "24 (12 days)": the count and how long it lasts, as the medicine's details and the printed
+// list show it after "On hand:".
 QString onHandText(const PillCount& c);
-// "Amoxicillin for Ann: 5 left, about 2 days. Time to refill.": the person named, since two of a
-// household may take the same medicine.
-QString refillText(const QString& medicine, const QString& person, const PillCount& c);
 
 // The bounds of what may be typed: counts from 0 to 100000, a dose of 1 to 100 pills, a warning
 // from 0 to 365 days.

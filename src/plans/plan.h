@@ -2,6 +2,8 @@
 // A plan as a value: one planlist row (an appointment or a dosing schedule) with the notif row
 // it points to. The fields carry the tables' names; what the store reads with it (the names of
 // the person and of the doctor or medicine) travels along for whoever shows it.
+#include "plans/values.h"
+
 #include <QString>
 #include <QVariant>
 #include <optional>
@@ -11,7 +13,7 @@ namespace vantrel::plans {
 // The reminder setting of a plan, one notif row.
 struct Reminder {
     int NOTIFREF = -1;
-    QString NOTIFTYPE = QStringLiteral("N"); // "N" none, "P" pop-up, "E" e-mail, "B" both
+    ReminderType NOTIFTYPE = ReminderType::None;
     int NOTIFMIN = 0;                        // minutes before the plan's time
     QString NOTIFTEXT;
     bool PLAYAUDIO = false;
@@ -19,19 +21,20 @@ struct Reminder {
     bool SENDEMAIL = false;
     QString EMAILFROM, EMAILTO, EMAILSUBJECT, EMAILMESSAGE;
 
-    bool popup() const { return NOTIFTYPE == QLatin1String("P") || NOTIFTYPE == QLatin1String("B"); }
-    bool mail() const { return NOTIFTYPE == QLatin1String("E") || NOTIFTYPE == QLatin1String("B"); }
+    bool popup() const { return NOTIFTYPE == ReminderType::Popup || NOTIFTYPE == ReminderType::Both; }
+    bool mail() const { return NOTIFTYPE == ReminderType::Email || NOTIFTYPE == ReminderType::Both; }
+    bool none() const { return NOTIFTYPE == ReminderType::None; }
 };
 
 struct Plan {
     int APPTID = -1; // -1 until the store has written it
     int PATIENTREF = -1;
-    QString APPTTYPE; // "D" appointment, "M" dose
+    Kind APPTTYPE = Kind::Unknown;
     int DRREF = -1;
     int MEDREF = -1;
     double STARTTIME = 0;
     double ENDTIME = 0;
-    QString REPTYPE = QStringLiteral("N"); // "N" once, "D" daily, "X" every REPDAYS days, "W" weekly
+    Repeat REPTYPE = Repeat::Once; // EveryNDays: every REPDAYS days
     QVariant REPDAYS;                      // the interval, or the weekday digits; null where unused
     double REPEND = 0;                     // the last day; 0 for no end
     double CHANGEDAT = 0;                  // when it was last written; 0 when not known
@@ -44,7 +47,7 @@ struct Plan {
     QString itemName;       // the doctor's "First Last", or the medicine's name
     bool itemFound = false; // the doctor's or medicine's row is there
 
-    bool dose() const { return APPTTYPE == QLatin1String("M"); }
+    bool dose() const { return APPTTYPE == Kind::Dose; }
     // What the calendar writes on it: the medicine's name, or "Dr. " and the doctor's; empty when
     // that row is gone.
     QString subject() const {

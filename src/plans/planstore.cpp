@@ -23,19 +23,19 @@ Plan planFrom(const QSqlQuery& q) {
     Plan p;
     p.APPTID = q.value(0).toInt();
     p.PATIENTREF = q.value(1).toInt();
-    p.APPTTYPE = q.value(2).toString();
+    p.APPTTYPE = fromLetter<Kind>(q.value(2).toString());
     p.DRREF = q.value(3).isNull() ? -1 : q.value(3).toInt();
     p.MEDREF = q.value(4).isNull() ? -1 : q.value(4).toInt();
     p.STARTTIME = q.value(5).toDouble();
     p.ENDTIME = q.value(6).toDouble();
-    p.REPTYPE = q.value(7).toString();
+    p.REPTYPE = fromLetter<Repeat>(q.value(7).toString());
     p.REPDAYS = q.value(8);
     p.REPEND = q.value(9).toDouble();
     if (!q.value(10).isNull()) p.NOTIFREF = q.value(10).toInt();
     if (!q.value(11).isNull()) {
         Reminder r;
         r.NOTIFREF = q.value(11).toInt();
-        r.NOTIFTYPE = q.value(12).toString();
+        r.NOTIFTYPE = fromLetter<ReminderType>(q.value(12).toString());
         r.NOTIFMIN = q.value(13).toInt();
         r.NOTIFTEXT = q.value(14).toString();
         r.PLAYAUDIO = q.value(15).toBool();
@@ -98,13 +98,13 @@ int PlanStore::save(Plan& p) {
             QStringLiteral(
                 "INSERT INTO notif (NOTIFTYPE, NOTIFTEXT, PLAYAUDIO, AUDIOFILE, SENDEMAIL, EMAILFROM, "
                 "EMAILTO, EMAILSUBJECT, EMAILMESSAGE, NOTIFMIN) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {r.NOTIFTYPE, r.NOTIFTEXT, r.PLAYAUDIO, r.AUDIOFILE, r.SENDEMAIL, r.EMAILFROM, r.EMAILTO,
+            {letter(r.NOTIFTYPE), r.NOTIFTEXT, r.PLAYAUDIO, r.AUDIOFILE, r.SENDEMAIL, r.EMAILFROM, r.EMAILTO,
              r.EMAILSUBJECT, r.EMAILMESSAGE, r.NOTIFMIN});
         const int notifRef = n.lastInsertId().toInt();
         n.finish();
         if (p.UID.isEmpty()) p.UID = newUid();
-        const QVariantList fields{p.PATIENTREF, p.APPTTYPE, p.DRREF,   p.MEDREF,
-                                  p.STARTTIME,  p.ENDTIME,  p.REPTYPE, p.REPDAYS,
+        const QVariantList fields{p.PATIENTREF, letter(p.APPTTYPE), p.DRREF,   p.MEDREF,
+                                  p.STARTTIME,  p.ENDTIME,  letter(p.REPTYPE), p.REPDAYS,
                                   p.REPEND,     notifRef,   p.CHANGEDAT > 0 ? QVariant(p.CHANGEDAT) : QVariant(),
                                   p.UID};
         if (p.APPTID < 0) {

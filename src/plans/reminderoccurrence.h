@@ -2,6 +2,7 @@
 // One reminder as it comes due, a value that travels from the scheduler to the reminder window,
 // the mail worker and the log: which plan, when the reminder fell due, when the appointment or
 // dose itself is, for whom and for what, and the reminder's own setting.
+#include "plans/pills.h"
 #include "plans/plan.h"
 
 #include <QString>
@@ -13,7 +14,7 @@ struct ReminderOccurrence {
     double due = 0;       // the reminder's moment
     double eventTime = 0; // the appointment or dose
     int PATIENTREF = -1;
-    QString APPTTYPE; // "D" appointment, "M" dose
+    plans::Kind APPTTYPE = plans::Kind::Unknown;
     QString personName;
     QString itemName; // the doctor's "First Last" or the medicine's name
     int MEDREF = -1;  // the dose's medicine; -1 for an appointment or where unknown
@@ -23,9 +24,9 @@ struct ReminderOccurrence {
     double nextEventTime = 0; // the plan's next appointment or dose after this one, 0 when none
     int LOGID = -1;           // its row in the dose log, once it has one
     bool showPerson = false;  // the household has more than one person: the window names whom
-    QString refillWarning;    // "Amoxicillin for Ann: 5 left, about 2 days. Time to refill."
+    std::optional<plans::PillCount> lowOnPills; // a counted medicine below its warning
 
-    bool dose() const { return APPTTYPE == QLatin1String("M"); }
+    bool dose() const { return APPTTYPE == plans::Kind::Dose; }
 
     // The snoozes a reminder offers, in minutes.
     static constexpr int kSnoozeMinutes[] = {5, 10, 15, 30, 60};

@@ -52,7 +52,7 @@ TfrmHistoryEntry::TfrmHistoryEntry(Mode mode, const plans::DoseLogRow& row, QWid
     layout->addWidget(caption);
     if (mode == Mode::TakenAt) {
         layout->addWidget(new QLabel(QStringLiteral("Taken at:"), this));
-        dtTakenAt = new QDateTimeEdit(dt::toQDateTime(row.ACTEDAT > 0 && row.STATE == QLatin1String("T")
+        dtTakenAt = new QDateTimeEdit(dt::toQDateTime(row.ACTEDAT > 0 && row.STATE == plans::Answer::Taken
                                                           ? row.ACTEDAT
                                                           : row.EVENTTIME),
                                       this);
@@ -241,7 +241,7 @@ QString HistoryPage::dayTooltip(const QDate& day) const {
         for (const plans::DoseLogRow& r : plans::DoseLog(m_host.ctx.db)
                                               .history(m_patientRef, dt::fromQDateTime(day.startOfDay()),
                                                        dt::fromQDateTime(day.addDays(1).startOfDay())))
-            if (r.APPTTYPE == QLatin1String("M")) doses.prepend(r);
+            if (r.APPTTYPE == plans::Kind::Dose) doses.prepend(r);
     if (doses.isEmpty()) return date + QStringLiteral(": no doses");
     QStringList lines{date};
     for (const plans::DoseLogRow& r : doses)
@@ -290,7 +290,7 @@ void HistoryPage::btnHistoryTakenClick() {
     TfrmHistoryEntry dialog(TfrmHistoryEntry::Mode::TakenAt, *row, m_host.window);
     if (dialog.exec() != QDialog::Accepted) return;
     try {
-        m_host.household->setAnswer(row->LOGID, u'T', dialog.takenAt());
+        m_host.household->setAnswer(row->LOGID, plans::Answer::Taken, dialog.takenAt());
     } catch (const std::exception& e) {
         Messages::error(m_host.window, errorText(e));
     }
@@ -301,7 +301,7 @@ void HistoryPage::btnHistorySkippedClick() {
     const auto row = selectedRow();
     if (!row) return;
     try {
-        m_host.household->setAnswer(row->LOGID, u'S', m_host.ctx.clock->nowValue());
+        m_host.household->setAnswer(row->LOGID, plans::Answer::Skipped, m_host.ctx.clock->nowValue());
     } catch (const std::exception& e) {
         Messages::error(m_host.window, errorText(e));
     }

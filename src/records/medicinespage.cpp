@@ -7,6 +7,7 @@
 #include "plans/pills.h"
 #include "records/medicinedialog.h"
 #include "ui/messages.h"
+#include "ui/texts.h"
 #include "widgets/datagrid.h"
 #include "widgets/detailsform.h"
 
@@ -175,7 +176,7 @@ void MedicinesPage::btnMedicineRemoveClick() {
 RecordsPage::PlanCells MedicinesPage::planCells(const data::Table& plan) const {
     plans::Plan p;
     p.STARTTIME = plan.number(QStringLiteral("STARTTIME"));
-    p.REPTYPE = plan.text(QStringLiteral("REPTYPE"));
+    p.REPTYPE = plans::fromLetter<plans::Repeat>(plan.text(QStringLiteral("REPTYPE")));
     p.REPDAYS = plan.value(QStringLiteral("REPDAYS"));
     p.REPEND = plan.number(QStringLiteral("REPEND"));
     const double start = p.STARTTIME;

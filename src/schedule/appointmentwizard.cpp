@@ -91,10 +91,10 @@ void TfrmAppointment::fillPlan(plans::Plan& plan) {
     const double start = plans::dayAndTime(MonthCalendar1->selectedDate(), DateTimePicker1->time());
     plan.STARTTIME = start;
     plan.ENDTIME = start + *plans::lengthValue(cbLength->currentText()) / 24.0;
-    plan.APPTTYPE = QStringLiteral("D");
+    plan.APPTTYPE = plans::Kind::Appointment;
     plan.DRREF = m_drRef;
     plan.MEDREF = -1;
-    plan.REPTYPE = QStringLiteral("N");
+    plan.REPTYPE = plans::Repeat::Once;
 }
 
 } // namespace vantrel

@@ -26,11 +26,11 @@ QList<PlannerRow> plannerRows(data::Database& db, int patientRef, double windowS
     QList<PlannerRow> out;
     const double window = std::floor(windowStart);
     for (const plans::Plan& plan : plans::PlanStore(db).loadAll(patientRef)) {
-        if (plan.APPTTYPE == QLatin1String("D") && !filter.appointments) continue;
-        if (plan.APPTTYPE == QLatin1String("M") && !filter.medicine) continue;
+        if (plan.APPTTYPE == plans::Kind::Appointment && !filter.appointments) continue;
+        if (plan.APPTTYPE == plans::Kind::Dose && !filter.medicine) continue;
         const unsigned colour = plan.dose() ? kDoseColour : kAppointmentColour;
         for (const plans::Occurrence& o : plans::occurrences(plan, window, window + kWindowDays))
-            out.append({{o.start, o.end, plan.subject(), colour}, plan.APPTTYPE, plan.DRREF, plan.MEDREF});
+            out.append({{o.start, o.end, plan.subject(), colour}, plans::letter(plan.APPTTYPE), plan.DRREF, plan.MEDREF});
     }
     return out;
 }

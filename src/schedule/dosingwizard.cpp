@@ -161,13 +161,13 @@ void TfrmDosing::loadSchedule() {
     else
         rbselectdate->setChecked(true);
     DateTimePicker3->setTime(start.time());
-    const QString kind = m_plan.REPTYPE;
+    const plans::Repeat kind = m_plan.REPTYPE;
     const QString days = m_plan.repeatDays();
-    if (kind == QLatin1String("D")) {
+    if (kind == plans::Repeat::Daily) {
         rbDaily->setChecked(true);
-    } else if (kind == QLatin1String("N")) {
+    } else if (kind == plans::Repeat::Once) {
         rbNever->setChecked(true);
-    } else if (kind == QLatin1String("X")) {
+    } else if (kind == plans::Repeat::EveryNDays) {
         rbXDays->setChecked(true);
         UpDown1->setValue(days.toInt());
         teXDays->setText(days);
@@ -194,11 +194,11 @@ std::array<bool, 7> TfrmDosing::weekdays() const {
     return out;
 }
 
-QChar TfrmDosing::repeatType() const {
-    if (rbNever->isChecked()) return u'N';
-    if (rbXDays->isChecked()) return u'X';
-    if (rbWeekly->isChecked()) return u'W';
-    return u'D';
+plans::Repeat TfrmDosing::repeatType() const {
+    if (rbNever->isChecked()) return plans::Repeat::Once;
+    if (rbXDays->isChecked()) return plans::Repeat::EveryNDays;
+    if (rbWeekly->isChecked()) return plans::Repeat::Weekly;
+    return plans::Repeat::Daily;
 }
 
 std::variant<int, QString> TfrmDosing::hostNext(int page) {
@@ -206,10 +206,10 @@ std::variant<int, QString> TfrmDosing::hostNext(int page) {
     case DoseTime:
         return int(DoseRepeat);
     case DoseRepeat:
-        if (repeatType() == u'N') return int(NotificationType);
-        if (repeatType() == u'X')
+        if (repeatType() == plans::Repeat::Once) return int(NotificationType);
+        if (repeatType() == plans::Repeat::EveryNDays)
             if (auto m = plans::checkXDays(teXDays->text())) return *m;
-        if (repeatType() == u'W')
+        if (repeatType() == plans::Repeat::Weekly)
             if (auto m = plans::checkWeekdays(weekdays())) return *m;
         return int(DoseEnd);
     default:
@@ -222,29 +222,29 @@ int TfrmDosing::hostPrevious(int page) {
 }
 
 std::optional<QString> TfrmDosing::hostCheck() {
-    if (repeatType() == u'X') return plans::checkXDays(teXDays->text());
-    if (repeatType() == u'W') return plans::checkWeekdays(weekdays());
+    if (repeatType() == plans::Repeat::EveryNDays) return plans::checkXDays(teXDays->text());
+    if (repeatType() == plans::Repeat::Weekly) return plans::checkWeekdays(weekdays());
     return std::nullopt;
 }
 
 void TfrmDosing::fillPlan(plans::Plan& plan) {
-    const QChar kind = repeatType();
+    const plans::Repeat kind = repeatType();
     double day =
         rbtoday->isChecked() ? m_ctx.clock->today() : plans::dayAndTime(DateTimePicker2->date(), QTime(0, 0));
     // An every-X-days dosing that has begun keeps its days between doses when it is edited.
-    if (kind == u'X' && rbtoday->isChecked() && m_mode == Mode::Edit && m_storedStart != 0)
+    if (kind == plans::Repeat::EveryNDays && rbtoday->isChecked() && m_mode == Mode::Edit && m_storedStart != 0)
         day = plans::rhythmDayOnOrBefore(m_storedStart, teXDays->text().trimmed().toInt(), day);
     const double start = plans::dayAndTime(dt::toQDateTime(day).date(), DateTimePicker3->time());
-    plan.REPTYPE = QString(kind);
+    plan.REPTYPE = kind;
     // The interval or the weekdays where the kind has them; another kind keeps what was stored.
-    if (kind == u'X') plan.REPDAYS = teXDays->text().trimmed().toInt();
-    if (kind == u'W') plan.REPDAYS = plans::weekdayDigits(weekdays()).toInt();
+    if (kind == plans::Repeat::EveryNDays) plan.REPDAYS = teXDays->text().trimmed().toInt();
+    if (kind == plans::Repeat::Weekly) plan.REPDAYS = plans::weekdayDigits(weekdays()).toInt();
     plan.REPEND = rbEndDate->isChecked()
                       ? plans::endOfDay(plans::dayAndTime(DateTimePicker1->date(), QTime(0, 0)))
                       : 0.0;
     plan.STARTTIME = start;
     plan.ENDTIME = start + 15 * dt::kMinute;
-    plan.APPTTYPE = QStringLiteral("M");
+    plan.APPTTYPE = plans::Kind::Dose;
     plan.MEDREF = m_medRef;
     plan.DRREF = -1;
 }

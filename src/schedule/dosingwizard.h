@@ -31,7 +31,7 @@ private:
     void loadSchedule();
     void updateEnabling();
     std::array<bool, 7> weekdays() const;
-    QChar repeatType() const;
+    plans::Repeat repeatType() const;
 
     int m_medRef;
     double m_storedStart = 0;

@@ -8,16 +8,16 @@
 
 namespace vantrel::plans {
 
-ReminderPage nextPage(ReminderPage on, QChar type) {
+ReminderPage nextPage(ReminderPage on, ReminderType type) {
     switch (on) {
     case ReminderPage::HostLast:
         return ReminderPage::Type;
     case ReminderPage::Type:
-        return type == u'N' ? ReminderPage::Finish : ReminderPage::Time;
+        return type == ReminderType::None ? ReminderPage::Finish : ReminderPage::Time;
     case ReminderPage::Time:
-        return type == u'E' ? ReminderPage::Email : ReminderPage::Popup;
+        return type == ReminderType::Email ? ReminderPage::Email : ReminderPage::Popup;
     case ReminderPage::Popup:
-        return type == u'P' ? ReminderPage::Finish : ReminderPage::Email;
+        return type == ReminderType::Popup ? ReminderPage::Finish : ReminderPage::Email;
     case ReminderPage::Email:
     case ReminderPage::Finish:
         return ReminderPage::Finish;
@@ -25,7 +25,7 @@ ReminderPage nextPage(ReminderPage on, QChar type) {
     return ReminderPage::Finish;
 }
 
-ReminderPage previousPage(ReminderPage on, QChar type) {
+ReminderPage previousPage(ReminderPage on, ReminderType type) {
     switch (on) {
     case ReminderPage::HostLast:
     case ReminderPage::Type:
@@ -35,10 +35,10 @@ ReminderPage previousPage(ReminderPage on, QChar type) {
     case ReminderPage::Popup:
         return ReminderPage::Time;
     case ReminderPage::Email:
-        return type == u'B' ? ReminderPage::Popup : ReminderPage::Time;
+        return type == ReminderType::Both ? ReminderPage::Popup : ReminderPage::Time;
     case ReminderPage::Finish:
-        if (type == u'P') return ReminderPage::Popup;
-        if (type == u'N') return ReminderPage::Type;
+        if (type == ReminderType::Popup) return ReminderPage::Popup;
+        if (type == ReminderType::None) return ReminderPage::Type;
         return ReminderPage::Email;
     }
     return ReminderPage::Type;
@@ -158,20 +158,20 @@ double rhythmDayOnOrBefore(double firstDay, int everyXDays, double today) {
 std::optional<QString> checkAll(const ReminderValues& v) {
     if (!v.atTime)
         if (auto m = checkMinutes(v.minutesText)) return m;
-    if (v.type == u'P' || v.type == u'B') {
+    if (v.type == ReminderType::Popup || v.type == ReminderType::Both) {
         if (auto m = checkPopupText(v.popupText)) return m;
         if (auto m = checkAudio(v.playAudio, v.audioFile)) return m;
     }
-    if (v.type == u'E' || v.type == u'B')
+    if (v.type == ReminderType::Email || v.type == ReminderType::Both)
         if (auto m = checkEmail(v.from, v.to, v.subject, v.message)) return m;
     return std::nullopt;
 }
 
 plans::Reminder reminderFrom(const ReminderValues& v) {
-    const bool popup = v.type == u'P' || v.type == u'B';
-    const bool mail = v.type == u'E' || v.type == u'B';
+    const bool popup = v.type == ReminderType::Popup || v.type == ReminderType::Both;
+    const bool mail = v.type == ReminderType::Email || v.type == ReminderType::Both;
     plans::Reminder r;
-    r.NOTIFTYPE = QString(v.type);
+    r.NOTIFTYPE = v.type;
     r.NOTIFTEXT = popup ? v.popupText : QString();
     r.PLAYAUDIO = popup && v.playAudio;
     r.AUDIOFILE = popup ? v.audioFile : QString();
@@ -186,7 +186,8 @@ plans::Reminder reminderFrom(const ReminderValues& v) {
 
 ReminderValues valuesFrom(const plans::Reminder& r) {
     ReminderValues v;
-    v.type = r.NOTIFTYPE.isEmpty() ? QChar(u'P') : r.NOTIFTYPE[0];
+    // A row another program wrote with no type it knows shows as a pop-up, to be chosen anew.
+    v.type = r.NOTIFTYPE == ReminderType::Unknown ? ReminderType::Popup : r.NOTIFTYPE;
     v.atTime = r.NOTIFMIN == 0;
     if (!v.atTime) v.minutesText = QString::number(r.NOTIFMIN);
     v.popupText = r.NOTIFTEXT;

@@ -20,9 +20,9 @@ namespace vantrel::plans {
 // The four reminder pages and what lies on either side of them.
 enum class ReminderPage { HostLast, Type, Time, Popup, Email, Finish };
 
-// The reminder type as stored: 'P' pop-up, 'E' e-mail, 'B' both, 'N' none.
-ReminderPage nextPage(ReminderPage on, QChar type);
-ReminderPage previousPage(ReminderPage on, QChar type);
+// The reminder pages a reminder of the given type goes through.
+ReminderPage nextPage(ReminderPage on, ReminderType type);
+ReminderPage previousPage(ReminderPage on, ReminderType type);
 
 // What a person may type into a reminder: enough for any message, short of what would freeze a
 // window that shows it.
@@ -61,7 +61,7 @@ double rhythmDayOnOrBefore(double firstDay, int everyXDays, double today);
 
 // The values of the reminder pages.
 struct ReminderValues {
-    QChar type = u'P';
+    ReminderType type = ReminderType::Popup;
     bool atTime = false; // "At the ... time"; otherwise minutesText counts
     QString minutesText = QStringLiteral("15");
     QString popupText;

@@ -149,7 +149,7 @@ void PlanWizard::finish() {
     m_plan = plan;
     // Its reminder time has passed while the appointment or dose is still ahead: the reminder
     // comes at once (the scheduler sees that the plan was written after its reminder time).
-    if (plan.reminder && plan.reminder->NOTIFTYPE != QLatin1String("N") && plan.reminder->NOTIFMIN > 0)
+    if (plan.reminder && !plan.reminder->none() && plan.reminder->NOTIFMIN > 0)
         if (const auto next = plans::firstOccurrenceFrom(plan, plan.CHANGEDAT);
             next && next->start - plan.reminder->NOTIFMIN * dt::kMinute < plan.CHANGEDAT)
             Messages::info(this, tr("The reminder time of %1 has passed; its reminder comes now.")

@@ -170,11 +170,11 @@ void ReminderPages::prepareAdd() {
 }
 
 void ReminderPages::load(const plans::Reminder& r) {
-    const QString type = r.NOTIFTYPE;
-    if (type == QLatin1String("P")) rbpopup->setChecked(true);
-    if (type == QLatin1String("E")) rbemail->setChecked(true);
-    if (type == QLatin1String("B")) rbemailpop->setChecked(true);
-    if (type == QLatin1String("N")) rbnone->setChecked(true);
+    using plans::ReminderType;
+    if (r.NOTIFTYPE == ReminderType::Popup) rbpopup->setChecked(true);
+    if (r.NOTIFTYPE == ReminderType::Email) rbemail->setChecked(true);
+    if (r.NOTIFTYPE == ReminderType::Both) rbemailpop->setChecked(true);
+    if (r.NOTIFTYPE == ReminderType::None) rbnone->setChecked(true);
     Memo2->setPlainText(r.NOTIFTEXT);
     chkPlayAudio->setChecked(r.PLAYAUDIO);
     teAudioFile->setText(r.AUDIOFILE);
@@ -193,11 +193,11 @@ void ReminderPages::load(const plans::Reminder& r) {
     updateEnabling();
 }
 
-QChar ReminderPages::type() const {
-    if (rbemail->isChecked()) return u'E';
-    if (rbemailpop->isChecked()) return u'B';
-    if (rbnone->isChecked()) return u'N';
-    return u'P';
+plans::ReminderType ReminderPages::type() const {
+    if (rbemail->isChecked()) return plans::ReminderType::Email;
+    if (rbemailpop->isChecked()) return plans::ReminderType::Both;
+    if (rbnone->isChecked()) return plans::ReminderType::None;
+    return plans::ReminderType::Popup;
 }
 
 plans::ReminderValues ReminderPages::values() const {

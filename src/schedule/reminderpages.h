@@ -36,7 +36,7 @@ public:
     // Loads a stored reminder row (edit mode).
     void load(const plans::Reminder& reminder);
     plans::ReminderValues values() const;
-    QChar type() const;
+    plans::ReminderType type() const;
     // The check of a page on Next, or nothing when it passes.
     std::optional<QString> check(plans::ReminderPage page) const;
     void stopSound();

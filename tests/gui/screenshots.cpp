@@ -165,7 +165,7 @@ void allTheRest(const QString& out) {
     const int doc = test::addDoctor(f.ctx.db, QStringLiteral("Anna"), QStringLiteral("Berger"));
     const double now = f.ctx.clock->nowValue();
     test::Popup dose;
-    dose.APPTTYPE = QStringLiteral("M");
+    dose.APPTTYPE = plans::Kind::Dose;
     dose.MEDREF = med;
     dose.NOTIFMIN = 10;
     dose.NOTIFTEXT = QStringLiteral("Take one capsule with a full glass of water.");
@@ -174,7 +174,7 @@ void allTheRest(const QString& out) {
     dose.eventTime = now + 10 * dt::kMinute;
     auto* a = TfrmActiveNotif::open(f.ctx, test::occurrenceOf(f.ctx.db, dose));
     test::Popup appt;
-    appt.APPTTYPE = QStringLiteral("D");
+    appt.APPTTYPE = plans::Kind::Appointment;
     appt.DRREF = doc;
     appt.NOTIFMIN = 30;
     appt.eventTime = now + 30 * dt::kMinute;
@@ -331,15 +331,15 @@ void answersAndHistory(const QString& out) {
                 ReminderOccurrence o;
                 o.APPTID = plan;
                 o.PATIENTREF = 1;
-                o.APPTTYPE = QStringLiteral("M");
+                o.APPTTYPE = plans::Kind::Dose;
                 o.itemName = QString::fromLatin1(name);
                 o.eventTime = today - day + hour / 24;
                 const auto row = log.raise(o, o.eventTime);
                 const int roll = r.bounded(20);
                 if (roll < 16)
-                    log.setAnswer(row.LOGID, u'T', o.eventTime + r.bounded(40) * dt::kMinute);
+                    log.setAnswer(row.LOGID, plans::Answer::Taken, o.eventTime + r.bounded(40) * dt::kMinute);
                 else if (roll < 18)
-                    log.setAnswer(row.LOGID, u'S', o.eventTime + 5 * dt::kMinute);
+                    log.setAnswer(row.LOGID, plans::Answer::Skipped, o.eventTime + 5 * dt::kMinute);
                 else
                     db.run("UPDATE doselog SET STATE = 'M' WHERE LOGID = ?", {row.LOGID});
                 if (day == 3 && hour == 9.0) log.setNote(row.LOGID, QStringLiteral("Felt dizzy, took it after lunch"));
@@ -356,7 +356,7 @@ void answersAndHistory(const QString& out) {
     save(f.window.get(), out, QStringLiteral("history-90-days-coolblue"));
     {
         test::Popup dose;
-        dose.APPTTYPE = QStringLiteral("M");
+        dose.APPTTYPE = plans::Kind::Dose;
         dose.MEDREF = amox;
         dose.NOTIFTEXT = QStringLiteral("Take one capsule with a full glass of water.");
         dose.eventTime = now;
@@ -364,7 +364,7 @@ void answersAndHistory(const QString& out) {
         o.PATIENTREF = 1;
         o.personName = QStringLiteral("Alice Tester");
         o.showPerson = true;
-        o.refillWarning = QStringLiteral("Amoxicillin for Ann: 5 left, about 2 days. Time to refill.");
+        o.lowOnPills = plans::PillCount{5, 1, 7, 2.5};
         o.nextEventTime = now + 0.5;
         auto* w = TfrmActiveNotif::open(f.ctx, o);
         save(w, out, QStringLiteral("reminder-dose-answers"));
@@ -376,7 +376,7 @@ void answersAndHistory(const QString& out) {
     }
     {
         test::Popup appt;
-        appt.APPTTYPE = QStringLiteral("D");
+        appt.APPTTYPE = plans::Kind::Appointment;
         appt.DRREF = test::addDoctor(f.ctx.db, QStringLiteral("Anna"), QStringLiteral("Berger"));
         appt.NOTIFMIN = 30;
         appt.eventTime = now + 30 * dt::kMinute;
@@ -394,7 +394,7 @@ void answersAndHistory(const QString& out) {
             {"M", "Amoxicillin", 8.0, "Take one capsule with a full glass of water.", "Alice Tester"}};
         for (const auto& [type, item, hour, text, person] : rows) {
             ReminderOccurrence o;
-            o.APPTTYPE = QString::fromLatin1(type);
+            o.APPTTYPE = plans::fromLetter<plans::Kind>(QString::fromLatin1(type));
             o.itemName = QString::fromLatin1(item);
             o.eventTime = today + hour / 24;
             o.reminder.NOTIFTEXT = QString::fromLatin1(text);
@@ -404,7 +404,7 @@ void answersAndHistory(const QString& out) {
         auto* w = new TfrmMissedReminders(missed, today + 1);
         w->show();
         save(w, out, QStringLiteral("missed-reminders"));
-        w->answerRow(1, u'T');
+        w->answerRow(1, plans::Answer::Taken);
         save(w, out, QStringLiteral("missed-reminders-answered"));
         w->close();
     }

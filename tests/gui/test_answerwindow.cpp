@@ -60,7 +60,7 @@ struct DoseFixture : MainWindowFixture {
     }
     QString state(double eventTime = at(9, 5)) {
         const auto row = plans::DoseLog(ctx.db).find(plan, eventTime);
-        return row ? row->STATE : QString();
+        return row ? plans::letter(row->STATE) : QString();
     }
     int pills() {
         QSqlQuery& q = ctx.db.run(QStringLiteral("SELECT PILLSONHAND FROM mlref"));
@@ -73,13 +73,13 @@ struct DoseFixture : MainWindowFixture {
 ReminderOccurrence appointmentAt(double event, double next) {
     ReminderOccurrence o;
     o.APPTID = 7;
-    o.APPTTYPE = QStringLiteral("D");
+    o.APPTTYPE = plans::Kind::Appointment;
     o.itemName = QStringLiteral("Greg House");
     o.itemFound = true;
     o.eventTime = event;
     o.due = event;
     o.nextEventTime = next;
-    o.reminder.NOTIFTYPE = QStringLiteral("P");
+    o.reminder.NOTIFTYPE = plans::ReminderType::Popup;
     return o;
 }
 
@@ -181,7 +181,7 @@ private slots:
         connect(second, &TfrmActiveNotif::answered, f.window->reminders(), &ReminderDispatcher::answer);
         QTest::mouseClick(second->findChild<QPushButton*>("btnTaken"), Qt::LeftButton);
         QTest::mouseClick(first->findChild<QPushButton*>("btnTaken"), Qt::LeftButton);
-        f.window->reminders()->answer(first->occurrence(), u'S');
+        f.window->reminders()->answer(first->occurrence(), plans::Answer::Skipped);
         QCOMPARE(f.state(), QStringLiteral("T"));
         QCOMPARE(f.pills(), 9);
         QCOMPARE(test::count(f.ctx.db, "doselog"), 1);
@@ -229,7 +229,7 @@ private slots:
         QTest::mouseClick(w->findChild<QPushButton*>("btnTaken"), Qt::LeftButton);
         QVERIFY2(onHand->text().startsWith("9"), qPrintable(onHand->text()));
         const int row = plans::DoseLog(f.ctx.db).find(f.plan, at(9, 5))->LOGID;
-        f.window->household()->setAnswer(row, u'S', at(9, 6));
+        f.window->household()->setAnswer(row, plans::Answer::Skipped, at(9, 6));
         QVERIFY2(onHand->text().startsWith("10"), qPrintable(onHand->text()));
     }
 
@@ -295,9 +295,9 @@ private slots:
         QTest::mouseClick(w->findChild<QPushButton*>("btnTaken1"), Qt::LeftButton);
         QTest::mouseClick(w->findChild<QPushButton*>("btnSkipped2"), Qt::LeftButton);
         plans::DoseLog log(f.ctx.db);
-        QCOMPARE(log.find(second, at(8, 15))->STATE, QStringLiteral("T"));
+        QCOMPARE(log.find(second, at(8, 15))->STATE, plans::Answer::Taken);
         QCOMPARE(log.find(second, at(8, 15))->ACTEDAT, at(8, 40));
-        QCOMPARE(log.find(first, at(7, 30))->STATE, QStringLiteral("S"));
+        QCOMPARE(log.find(first, at(7, 30))->STATE, plans::Answer::Skipped);
         QCOMPARE(list->item(1, TfrmMissedReminders::ColAnswer)->text(), QStringLiteral("Taken"));
         QSqlQuery& q = f.ctx.db.run(QStringLiteral("SELECT PILLSONHAND FROM mlref"));
         QVERIFY(q.next());
@@ -305,7 +305,7 @@ private slots:
         q.finish();
         QTest::mouseClick(w->findChild<QPushButton*>("btnClose"), Qt::LeftButton);
         QTRY_VERIFY(!f.window->reminders()->missedWindow());
-        QCOMPARE(log.find(visit, at(8, 45))->STATE, QStringLiteral("M"));
+        QCOMPARE(log.find(visit, at(8, 45))->STATE, plans::Answer::Missed);
         QCOMPARE(f.window->trayIcon()->toolTip(), QStringLiteral("Vantrel Planner"));
         QVERIFY(f.window->openReminders().isEmpty()); // none raised as a window of its own
     }
@@ -319,7 +319,7 @@ private slots:
         for (int i = 0; i < 10; ++i) {
             ReminderOccurrence o;
             o.APPTID = i + 1;
-            o.APPTTYPE = QStringLiteral("M");
+            o.APPTTYPE = plans::Kind::Dose;
             o.itemName = QStringLiteral("Amoxicillin");
             o.eventTime = at(9, 15) - i * dt::kHour;
             o.due = o.eventTime - 30 * dt::kMinute;

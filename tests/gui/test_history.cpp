@@ -50,13 +50,13 @@ struct HistoryFixture : MainWindowFixture {
             plans::DoseLog log(db);
             for (int day = 28; day >= 1; --day) {
                 const auto row = log.raise(occurrence(plan, "M", "Amoxicillin", daysAgo(day, 8)), daysAgo(day, 8));
-                if (day == 10) log.setAnswer(row.LOGID, u'S', daysAgo(day, 9));
+                if (day == 10) log.setAnswer(row.LOGID, plans::Answer::Skipped, daysAgo(day, 9));
                 else if (day == 4) db.run(QStringLiteral("UPDATE doselog SET STATE = 'M' WHERE LOGID = ?"), {row.LOGID});
-                else log.setAnswer(row.LOGID, u'T', daysAgo(day, 8) + 5 * dt::kMinute);
+                else log.setAnswer(row.LOGID, plans::Answer::Taken, daysAgo(day, 8) + 5 * dt::kMinute);
             }
             db.run(QStringLiteral("UPDATE mlref SET PILLSONHAND = 10"));
             const auto visit = log.raise(occurrence(99, "D", "Greg House", daysAgo(1, 14)), daysAgo(1, 13));
-            log.setAnswer(visit.LOGID, u'T', daysAgo(1, 15));
+            log.setAnswer(visit.LOGID, plans::Answer::Taken, daysAgo(1, 15));
             // Ben's row is never shown on Ann's page.
             ReminderOccurrence ben = occurrence(98, "M", "Ibuprofen", daysAgo(2, 8));
             ben.PATIENTREF = 2;
@@ -69,7 +69,7 @@ struct HistoryFixture : MainWindowFixture {
         ReminderOccurrence o;
         o.APPTID = plan;
         o.PATIENTREF = 1;
-        o.APPTTYPE = QString::fromLatin1(type);
+        o.APPTTYPE = plans::fromLetter<plans::Kind>(QString::fromLatin1(type));
         o.itemName = QString::fromLatin1(name);
         o.eventTime = at;
         return o;
@@ -145,7 +145,7 @@ private slots:
             test::clickOk(d);
         });
         QTest::mouseClick(f.find<QPushButton>("btnHistoryTaken"), Qt::LeftButton);
-        QCOMPARE(f.row(daysAgo(4, 8)).STATE, QStringLiteral("T"));
+        QCOMPARE(f.row(daysAgo(4, 8)).STATE, plans::Answer::Taken);
         QCOMPARE(f.row(daysAgo(4, 8)).ACTEDAT, daysAgo(4, 11));
         QCOMPARE(f.grid()->cell(f.grid()->selectedRow(), 3), QStringLiteral("Taken")); // still selected
         QCOMPARE(f.find<QLabel>("lblAdherence")->text(),
@@ -156,7 +156,7 @@ private slots:
         q.finish();
 
         QTest::mouseClick(f.find<QPushButton>("btnHistorySkipped"), Qt::LeftButton);
-        QCOMPARE(f.row(daysAgo(4, 8)).STATE, QStringLiteral("S"));
+        QCOMPARE(f.row(daysAgo(4, 8)).STATE, plans::Answer::Skipped);
         QSqlQuery& back = f.ctx.db.run(QStringLiteral("SELECT PILLSONHAND FROM mlref"));
         QVERIFY(back.next());
         QCOMPARE(back.value(0).toInt(), 10);

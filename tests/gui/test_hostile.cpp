@@ -68,7 +68,7 @@ private slots:
 
         // The reminder window: the name line and the message as typed.
         test::Popup r;
-        r.APPTTYPE = "M";
+        r.APPTTYPE = plans::Kind::Dose;
         r.MEDREF = 1;
         r.NOTIFMIN = 5;
         r.NOTIFTEXT = kImage;
@@ -107,7 +107,7 @@ private slots:
         QVERIFY(f.find<DataGrid>("DBAdvStringGrid3")->cell(1, 0).size() <= kShortDisplay + 1);
         QVERIFY(f.find<QLabel>("lblDrName")->text().size() <= kShortDisplay + 1);
         test::Popup r;
-        r.APPTTYPE = "M";
+        r.APPTTYPE = plans::Kind::Dose;
         r.MEDREF = 1;
         r.NOTIFTEXT = huge;
         r.eventTime = f.ctx.clock->nowValue() + dt::kMinute;

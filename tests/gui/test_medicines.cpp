@@ -205,7 +205,7 @@ private slots:
 
         plans::Plan plan;
         plan.PATIENTREF = 1;
-        plan.APPTTYPE = QStringLiteral("M");
+        plan.APPTTYPE = plans::Kind::Dose;
         plan.MEDREF = 3;
         plan.STARTTIME = plan.ENDTIME = f.ctx.clock->nowValue() + 1;
         f.window->household()->savePlan(plan);

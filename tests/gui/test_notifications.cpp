@@ -102,7 +102,7 @@ struct NotifiedFixture : MainWindowFixture {
     }
     QString state(int plan, double event) {
         const auto row = plans::DoseLog(ctx.db).find(plan, event);
-        return row ? row->STATE : QString();
+        return row ? plans::letter(row->STATE) : QString();
     }
 };
 

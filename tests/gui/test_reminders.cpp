@@ -56,7 +56,7 @@ double at(int h, int m, int s = 0, int ms = 0) {
 
 test::Popup appointment(double event, int before, const QString& text = QStringLiteral("Bring the X-rays")) {
     test::Popup r;
-    r.APPTTYPE = "D";
+    r.APPTTYPE = plans::Kind::Appointment;
     r.DRREF = 1;
     r.NOTIFMIN = before;
     r.NOTIFTEXT = text;
@@ -175,7 +175,7 @@ private slots:
         const int med = test::addMedicine(f.ctx.db, QStringLiteral("Vitamin D \u00e9"));
         f.clock->setValue(at(8, 0, 1));
         test::Popup r;
-        r.APPTTYPE = "M";
+        r.APPTTYPE = plans::Kind::Dose;
         r.MEDREF = med;
         r.NOTIFMIN = 0;
         r.NOTIFTEXT = "With water";

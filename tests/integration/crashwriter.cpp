@@ -50,11 +50,11 @@ int finish(data::Database& db, int n) {
     v.popupText = QStringLiteral("Dose %1 ").arg(n) + QString(200, QLatin1Char('x'));
     plans::Plan p;
     p.PATIENTREF = 1;
-    p.APPTTYPE = QStringLiteral("M");
+    p.APPTTYPE = plans::Kind::Dose;
     p.MEDREF = 1;
     p.STARTTIME = dt::encode(2026, 12, 10, 8, 0) + n % 7;
     p.ENDTIME = p.STARTTIME + 15 * dt::kMinute;
-    p.REPTYPE = QStringLiteral("D");
+    p.REPTYPE = plans::Repeat::Daily;
     p.reminder = plans::reminderFrom(v);
     return plans::PlanStore(db).save(p);
 }
@@ -97,14 +97,14 @@ void seedProfile(data::Database& db) {
         ReminderOccurrence o;
         o.APPTID = plan;
         o.PATIENTREF = 1;
-        o.APPTTYPE = QStringLiteral("M");
+        o.APPTTYPE = plans::Kind::Dose;
         o.itemName = QStringLiteral("Aspirin");
         o.eventTime = first + n * dt::kMinute;
         const plans::DoseLogRow row = log.raise(o, o.eventTime);
         if (n % 4 == 0) log.snooze(row.LOGID, o.eventTime + 10 * dt::kMinute, o.eventTime);
-        const QChar state = n % 3 == 0 ? u'S' : u'T';
+        const plans::Answer state = n % 3 == 0 ? plans::Answer::Skipped : plans::Answer::Taken;
         if (log.answer(row.LOGID, state, o.eventTime + dt::kMinute))
-            std::printf("answered %d %c\n", row.LOGID, state.toLatin1());
+            std::printf("answered %d %c\n", row.LOGID, static_cast<char>(state));
         std::fflush(stdout);
     }
 }
@@ -177,11 +177,11 @@ int main(int argc, char** argv) {
             v.popupText = QStringLiteral("Dose %1").arg(i);
             plans::Plan p;
             p.PATIENTREF = 1;
-            p.APPTTYPE = QStringLiteral("M");
+            p.APPTTYPE = plans::Kind::Dose;
             p.MEDREF = 1;
             p.STARTTIME = dt::encode(2026, 12, 10, 8, i);
             p.ENDTIME = p.STARTTIME + 15 * dt::kMinute;
-            p.REPTYPE = QStringLiteral("N");
+            p.REPTYPE = plans::Repeat::Once;
             p.reminder = plans::reminderFrom(v);
             plans::PlanStore(db).save(p);
         }

@@ -59,15 +59,15 @@ int addPlan(data::Database& db, const QString& type, int ref, double start, cons
             double end = 0) {
     plans::Plan p;
     p.PATIENTREF = 1;
-    p.APPTTYPE = type;
+    p.APPTTYPE = plans::fromLetter<plans::Kind>(type);
     (type == "M" ? p.MEDREF : p.DRREF) = ref;
     p.STARTTIME = start;
     p.ENDTIME = start + 15 * dt::kMinute;
-    p.REPTYPE = repeat;
+    p.REPTYPE = plans::fromLetter<plans::Repeat>(repeat);
     p.REPDAYS = days;
     p.REPEND = end;
     p.reminder = plans::Reminder{};
-    p.reminder->NOTIFTYPE = "P";
+    p.reminder->NOTIFTYPE = plans::ReminderType::Popup;
     p.reminder->NOTIFMIN = 5;
     p.reminder->NOTIFTEXT = "Now";
     return plans::PlanStore(db).save(p);

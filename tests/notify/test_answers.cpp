@@ -4,6 +4,7 @@
 #include "data/removal.h"
 #include "plans/household.h"
 #include "plans/pills.h"
+#include "ui/texts.h"
 #include "plans/planstore.h"
 #include "support/logrun.h"
 #include "support/plans.h"
@@ -40,12 +41,12 @@ private slots:
             r.tickAt(at(2, 8, 0, 1));
             QCOMPARE(r.popups.shownAt.size(), 1);
             const DoseLogRow row = r.only();
-            QCOMPARE(row.STATE, QStringLiteral("R"));
-            QCOMPARE(row.APPTTYPE, QStringLiteral("M"));
+            QCOMPARE(row.STATE, plans::Answer::Raised);
+            QCOMPARE(row.APPTTYPE, plans::Kind::Dose);
             QCOMPARE(row.ITEMNAME, QStringLiteral("Amoxicillin"));
             QCOMPARE(row.EVENTTIME, at(2, 8));
             QCOMPARE(r.popups.logIds, QList<int>({row.LOGID}));
-            QVERIFY(r.log->answer(row.LOGID, u'T', at(2, 8, 1)));
+            QVERIFY(r.log->answer(row.LOGID, plans::Answer::Taken, at(2, 8, 1)));
             r.ctx.db.run(QStringLiteral("UPDATE medicine SET NAME = 'Amoxicillin 500'"));
         }
         Run again(h.box.dataDir(), at(2, 7, 50)); // started again with the clock set back
@@ -53,7 +54,7 @@ private slots:
         again.minuteTicksUntil(at(2, 8, 10));
         QVERIFY(again.popups.shownAt.isEmpty());
         const DoseLogRow row = again.only();
-        QCOMPARE(row.STATE, QStringLiteral("T"));
+        QCOMPARE(row.STATE, plans::Answer::Taken);
         QCOMPARE(row.ITEMNAME, QStringLiteral("Amoxicillin"));
     }
 
@@ -65,18 +66,18 @@ private slots:
         Run r(h.box.dataDir(), at(2, 7, 59));
         r.tickAt(at(2, 8, 0, 1));
         const int first = r.only().LOGID;
-        QVERIFY(r.log->answer(first, u'T', at(2, 8, 2)));
-        QVERIFY(!r.log->answer(first, u'T', at(2, 8, 3)));
-        QVERIFY(!r.log->answer(first, u'S', at(2, 8, 4)));
-        QCOMPARE(r.log->row(first)->STATE, QStringLiteral("T"));
+        QVERIFY(r.log->answer(first, plans::Answer::Taken, at(2, 8, 2)));
+        QVERIFY(!r.log->answer(first, plans::Answer::Taken, at(2, 8, 3)));
+        QVERIFY(!r.log->answer(first, plans::Answer::Skipped, at(2, 8, 4)));
+        QCOMPARE(r.log->row(first)->STATE, plans::Answer::Taken);
         QCOMPARE(r.log->row(first)->ACTEDAT, at(2, 8, 2));
         QCOMPARE(r.pillsOnHand(h.medicine), 1);
         r.tickAt(at(3, 8, 0, 1));
-        const int second = r.log->inState(u'R').first().LOGID;
-        QVERIFY(r.log->answer(second, u'T', at(3, 8, 1)));
+        const int second = r.log->inState(plans::Answer::Raised).first().LOGID;
+        QVERIFY(r.log->answer(second, plans::Answer::Taken, at(3, 8, 1)));
         QCOMPARE(r.pillsOnHand(h.medicine), 0);
         r.tickAt(at(4, 8, 0, 1));
-        QVERIFY(r.log->answer(r.log->inState(u'R').first().LOGID, u'S', at(4, 8, 1)));
+        QVERIFY(r.log->answer(r.log->inState(plans::Answer::Raised).first().LOGID, plans::Answer::Skipped, at(4, 8, 1)));
         QCOMPARE(r.pillsOnHand(h.medicine), 0);
     }
 
@@ -84,7 +85,7 @@ private slots:
         Household h;
         Run r(h.box.dataDir(), at(2, 7, 59));
         r.tickAt(at(2, 8, 0, 1));
-        QVERIFY(r.log->answer(r.only().LOGID, u'T', at(2, 8, 1)));
+        QVERIFY(r.log->answer(r.only().LOGID, plans::Answer::Taken, at(2, 8, 1)));
         QCOMPARE(r.pillsOnHand(h.medicine), std::nullopt);
         QCOMPARE(plans::pillCount(r.ctx.db, 1, h.medicine), std::nullopt);
     }
@@ -97,7 +98,7 @@ private slots:
         QVERIFY(r.rows().isEmpty());
         r.minuteTicksUntil(at(2, 8, 1));
         QVERIFY(r.popups.shownAt.isEmpty());
-        QCOMPARE(r.only().STATE, QStringLiteral("R"));
+        QCOMPARE(r.only().STATE, plans::Answer::Raised);
     }
 
     // Not answered in twelve hours, or by the plan's next occurrence: "M". Answered: never "M".
@@ -106,21 +107,21 @@ private slots:
         Run r(h.box.dataDir(), at(2, 7, 59));
         r.tickAt(at(2, 8, 0, 1));
         r.tickAt(at(2, 19, 59, 59));
-        QCOMPARE(r.only().STATE, QStringLiteral("R"));
+        QCOMPARE(r.only().STATE, plans::Answer::Raised);
         r.tickAt(at(2, 20, 0, 1));
-        QCOMPARE(r.only().STATE, QStringLiteral("M"));
+        QCOMPARE(r.only().STATE, plans::Answer::Missed);
 
         // The plan moved to an hour later: its next occurrence comes before the twelve hours.
         r.tickAt(at(3, 8, 0, 1));
         r.ctx.db.run(QStringLiteral("UPDATE planlist SET STARTTIME = ?"), {at(2, 9)});
         r.ctx.NotifsLoaded = false;
         r.tickAt(at(3, 8, 30));
-        QCOMPARE(r.log->find(h.plan, at(3, 8))->STATE, QStringLiteral("R"));
+        QCOMPARE(r.log->find(h.plan, at(3, 8))->STATE, plans::Answer::Raised);
         r.tickAt(at(3, 9, 0, 1));
-        QCOMPARE(r.log->find(h.plan, at(3, 8))->STATE, QStringLiteral("M"));
-        QVERIFY(r.log->answer(r.log->find(h.plan, at(3, 9))->LOGID, u'S', at(3, 9, 1)));
+        QCOMPARE(r.log->find(h.plan, at(3, 8))->STATE, plans::Answer::Missed);
+        QVERIFY(r.log->answer(r.log->find(h.plan, at(3, 9))->LOGID, plans::Answer::Skipped, at(3, 9, 1)));
         r.tickAt(at(4, 0));
-        QCOMPARE(r.log->find(h.plan, at(3, 9))->STATE, QStringLiteral("S"));
+        QCOMPARE(r.log->find(h.plan, at(3, 9))->STATE, plans::Answer::Skipped);
     }
 
     // A snooze brings the window back when it ends; one that ended while the program was off
@@ -133,19 +134,19 @@ private slots:
             const int id = r.only().LOGID;
             r.log->snooze(id, at(2, 8, 10), at(2, 8, 0, 5));
             r.scheduler->snoozed(at(2, 8, 10));
-            QCOMPARE(r.only().STATE, QStringLiteral("Z"));
+            QCOMPARE(r.only().STATE, plans::Answer::Snoozed);
             r.tickAt(at(2, 8, 9, 59));
             QCOMPARE(r.popups.shownAt.size(), 1);
             r.tickAt(at(2, 8, 10));
             QCOMPARE(r.popups.shownAt, QList<double>({at(2, 8, 0, 1), at(2, 8, 10)}));
             QCOMPARE(r.popups.logIds.last(), id);
-            QCOMPARE(r.only().STATE, QStringLiteral("R"));
+            QCOMPARE(r.only().STATE, plans::Answer::Raised);
             r.log->snooze(id, at(2, 8, 30), at(2, 8, 11));
         }
         Run later(h.box.dataDir(), at(2, 9, 15));
         later.tickAt(at(2, 9, 15));
         QCOMPARE(later.popups.shownAt, QList<double>({at(2, 9, 15)}));
-        QCOMPARE(later.only().STATE, QStringLiteral("R"));
+        QCOMPARE(later.only().STATE, plans::Answer::Raised);
         later.minuteTicksUntil(at(2, 10));
         QCOMPARE(later.popups.shownAt.size(), 1);
     }
@@ -166,12 +167,12 @@ private slots:
             r.minuteTicksUntil(at(2, 9, 30));
             QCOMPARE(r.popups.shownAt, QList<double>({at(2, 8, 0, 1), at(2, 8, 10, 1), at(2, 8, 20, 1),
                                                        at(2, 8, 30, 1)}));
-            QCOMPARE(r.only().STATE, QStringLiteral("R"));
+            QCOMPARE(r.only().STATE, plans::Answer::Raised);
 
             r.popups.shownAt.clear();
             r.tickAt(at(3, 8, 0, 1));
             r.minuteTicksUntil(at(3, 8, 15));
-            QVERIFY(r.log->answer(r.log->find(h.plan, at(3, 8))->LOGID, u'T', at(3, 8, 15)));
+            QVERIFY(r.log->answer(r.log->find(h.plan, at(3, 8))->LOGID, plans::Answer::Taken, at(3, 8, 15)));
             r.minuteTicksUntil(at(3, 9));
             QCOMPARE(r.popups.shownAt, QList<double>({at(3, 8, 0, 1), at(3, 8, 10, 1)}));
 
@@ -218,14 +219,14 @@ private slots:
         Run r(h.box.dataDir(), at(2, 7, 59));
         r.tickAt(at(2, 8, 0, 1));
         const int row = r.only().LOGID;
-        QVERIFY(r.log->setAnswer(row, u'T', at(2, 8, 5)));
+        QVERIFY(r.log->setAnswer(row, plans::Answer::Taken, at(2, 8, 5)));
         QCOMPARE(r.pillsOnHand(h.medicine), std::optional<int>(0));
-        QVERIFY(r.log->setAnswer(row, u'S', at(2, 8, 5)));
+        QVERIFY(r.log->setAnswer(row, plans::Answer::Skipped, at(2, 8, 5)));
         QCOMPARE(r.pillsOnHand(h.medicine), std::optional<int>(1));
-        QVERIFY(r.log->setAnswer(row, u'T', at(2, 8, 6)));
-        QVERIFY(r.log->setAnswer(row, u'T', at(2, 8, 7)));
+        QVERIFY(r.log->setAnswer(row, plans::Answer::Taken, at(2, 8, 6)));
+        QVERIFY(r.log->setAnswer(row, plans::Answer::Taken, at(2, 8, 7)));
         QCOMPARE(r.pillsOnHand(h.medicine), std::optional<int>(0));
-        QVERIFY(r.log->setAnswer(row, u'S', at(2, 8, 8)));
+        QVERIFY(r.log->setAnswer(row, plans::Answer::Skipped, at(2, 8, 8)));
         QCOMPARE(r.pillsOnHand(h.medicine), std::optional<int>(1));
     }
 
@@ -238,13 +239,13 @@ private slots:
         const QString uid = plans::PlanStore(r.ctx.db).load(h.plan)->UID;
         QVERIFY(!uid.isEmpty());
         plans::Household writer(r.ctx.db);
-        QVERIFY(writer.answer(1, uid, at(2, 8), u'T', at(2, 7, 50)));
-        QCOMPARE(r.only().STATE, QStringLiteral("T"));
+        QVERIFY(writer.answer(1, uid, at(2, 8), plans::Answer::Taken, at(2, 7, 50)));
+        QCOMPARE(r.only().STATE, plans::Answer::Taken);
         QCOMPARE(r.only().planUID, uid);
         QCOMPARE(r.pillsOnHand(h.medicine), std::optional<int>(9));
-        QVERIFY(!writer.answer(1, uid, at(2, 8), u'T', at(2, 7, 51))); // given already
-        QVERIFY(!writer.answer(1, QStringLiteral("nobody@else"), at(2, 8), u'T', at(2, 7, 51)));
-        QVERIFY(!writer.answer(2, uid, at(2, 8), u'S', at(2, 7, 51))); // another profile's plan
+        QVERIFY(!writer.answer(1, uid, at(2, 8), plans::Answer::Taken, at(2, 7, 51))); // given already
+        QVERIFY(!writer.answer(1, QStringLiteral("nobody@else"), at(2, 8), plans::Answer::Taken, at(2, 7, 51)));
+        QVERIFY(!writer.answer(2, uid, at(2, 8), plans::Answer::Skipped, at(2, 7, 51))); // another profile's plan
         r.tickAt(at(2, 8, 0, 1));
         QVERIFY(r.popups.shownAt.isEmpty()); // answered before its time: nothing to remind of
         QCOMPARE(r.pillsOnHand(h.medicine), std::optional<int>(9));
@@ -266,7 +267,7 @@ private slots:
         };
         QVERIFY(changedAt().first > 0);
         r.ctx.db.run(QStringLiteral("UPDATE doselog SET CHANGEDAT = 1 WHERE LOGID = ?"), {row});
-        QVERIFY(r.log->answer(row, u'T', at(2, 8, 5)));
+        QVERIFY(r.log->answer(row, plans::Answer::Taken, at(2, 8, 5)));
         QVERIFY(changedAt().first > 1);
         r.ctx.db.run(QStringLiteral("UPDATE doselog SET CHANGEDAT = 1 WHERE LOGID = ?"), {row});
         r.log->setNote(row, QStringLiteral("with food"));
@@ -293,7 +294,7 @@ private slots:
         QCOMPARE(row.ITEMNAME.size(), plans::kMostItemName);
         r.minuteTicksUntil(at(2, 8, 10));
         QCOMPARE(r.popups.shownAt.size(), 1);
-        QCOMPARE(r.only().STATE, QStringLiteral("R"));
+        QCOMPARE(r.only().STATE, plans::Answer::Raised);
     }
 
     // The log is history: a plan or a medicine removed keeps its rows; the profile removed takes
@@ -302,13 +303,13 @@ private slots:
         Household h;
         Run r(h.box.dataDir(), at(2, 7, 59));
         r.tickAt(at(2, 8, 0, 1));
-        QVERIFY(r.log->answer(r.only().LOGID, u'T', at(2, 8, 1)));
+        QVERIFY(r.log->answer(r.only().LOGID, plans::Answer::Taken, at(2, 8, 1)));
         data::removePlan(r.ctx.db, h.plan);
         r.ctx.db.run(QStringLiteral("DELETE FROM medicine"));
         r.ctx.NotifsLoaded = false;
         r.tickAt(at(3, 12));
         QCOMPARE(r.only().ITEMNAME, QStringLiteral("Amoxicillin"));
-        QCOMPARE(r.only().STATE, QStringLiteral("T"));
+        QCOMPARE(r.only().STATE, plans::Answer::Taken);
         data::removeProfile(r.ctx.db, 1);
         QVERIFY(r.rows().isEmpty());
         QCOMPARE(test::count(r.ctx.db, QStringLiteral("doselog")), 0);
@@ -335,7 +336,7 @@ private slots:
         Run r(h.box.dataDir(), at(1, 12));
         const auto c = plans::pillCount(r.ctx.db, 1, h.medicine);
         QVERIFY(c->low());
-        QCOMPARE(plans::refillText(QStringLiteral("Amoxicillin"), QStringLiteral("Alice Tester"), *c),
+        QCOMPARE(refillText(QStringLiteral("Amoxicillin"), QStringLiteral("Alice Tester"), *c),
                  QStringLiteral("Amoxicillin for Alice Tester: 5 left, about 2 days. Time to refill."));
         // Without a repeating dosing the count only warns when a dose no longer fits.
         const plans::PillCount once{1, 2, 7, 0};

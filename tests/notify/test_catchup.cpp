@@ -56,7 +56,7 @@ QList<int> ids(const QList<ReminderOccurrence>& list) {
 
 QString stateOf(Run& r, int plan, double event) {
     const auto row = r.log->find(plan, event);
-    return row ? row->STATE : QStringLiteral("none");
+    return row ? plans::letter(row->STATE) : QStringLiteral("none");
 }
 
 } // namespace
@@ -82,7 +82,7 @@ private slots:
         QCOMPARE(missed[5].personName, QStringLiteral("Alice Tester"));
         for (const ReminderOccurrence& o : missed) {
             QVERIFY(o.LOGID >= 0);
-            QCOMPARE(r.log->row(o.LOGID)->STATE, QStringLiteral("M"));
+            QCOMPARE(r.log->row(o.LOGID)->STATE, plans::Answer::Missed);
         }
         QCOMPARE(stateOf(r, m.silent, at(2, 11, 30)), QStringLiteral("M")); // logged, not listed
         QVERIFY(r.popups.shownAt.isEmpty());
@@ -119,7 +119,7 @@ private slots:
         }
         Run r(h.box.dataDir(), at(2, 8, 0, 6));
         QVERIFY(r.popups.missedLists.isEmpty());
-        QCOMPARE(r.only().STATE, QStringLiteral("R"));
+        QCOMPARE(r.only().STATE, plans::Answer::Raised);
     }
 
     // The clock set back while the program was off: nothing listed twice, nothing raised twice.
@@ -198,7 +198,7 @@ private slots:
         QCOMPARE(r.popups.missedLists.size(), 1);
         QCOMPARE(r.popups.missedLists[0].size(), 1);
         QCOMPARE(r.popups.missedLists[0][0].eventTime, at(2, 8));
-        QCOMPARE(r.only().STATE, QStringLiteral("R"));
+        QCOMPARE(r.only().STATE, plans::Answer::Raised);
         r.minuteTicksUntil(at(2, 8, 10));
         QVERIFY(r.popups.shownAt.isEmpty());
     }

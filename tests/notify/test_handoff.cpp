@@ -84,7 +84,7 @@ private slots:
         ctx.settings.UseSMTP = false;
         ReminderOccurrence o;
         o.APPTID = 1;
-        o.reminder.NOTIFTYPE = QStringLiteral("E");
+        o.reminder.NOTIFTYPE = plans::ReminderType::Email;
         o.reminder.EMAILSUBJECT = QStringLiteral("Dose");
         o.reminder.EMAILMESSAGE = QStringLiteral("Take it");
         o.reminder.EMAILTO = QStringLiteral("ann@example.org, \"Smith, Ben\" <ben@example.org>");

@@ -36,7 +36,7 @@ int weekdayOf(double day) {
 // The rule as written, walked day by day: the starts of the plan's occurrences in [from, to).
 QList<double> reference(const Plan& p, double from, double to) {
     QList<double> out;
-    if (p.REPTYPE == QLatin1String("N")) {
+    if (p.REPTYPE == plans::Repeat::Once) {
         if (from <= p.STARTTIME && p.STARTTIME < to) out << p.STARTTIME;
         return out;
     }
@@ -47,12 +47,12 @@ QList<double> reference(const Plan& p, double from, double to) {
         if (day < firstDay) continue;
         if (p.REPEND != 0 && day > std::floor(p.REPEND)) continue;
         bool falls = false;
-        if (p.REPTYPE == QLatin1String("D")) falls = true;
-        if (p.REPTYPE == QLatin1String("X")) {
+        if (p.REPTYPE == plans::Repeat::Daily) falls = true;
+        if (p.REPTYPE == plans::Repeat::EveryNDays) {
             const int x = days.toInt();
             falls = x >= 1 && static_cast<long long>(day - firstDay) % x == 0;
         }
-        if (p.REPTYPE == QLatin1String("W")) falls = days.contains(QChar(u'0' + weekdayOf(day)));
+        if (p.REPTYPE == plans::Repeat::Weekly) falls = days.contains(QChar(u'0' + weekdayOf(day)));
         const double start = dt::roundToSecond(day + timeOfDay);
         if (falls && start >= from && start < to) out << start;
     }
@@ -65,25 +65,25 @@ Plan randomPlan(QRandomGenerator& r, int key) {
     Plan p;
     p.APPTID = key;
     p.PATIENTREF = 1;
-    p.APPTTYPE = QStringLiteral("M");
+    p.APPTTYPE = plans::Kind::Dose;
     p.MEDREF = key;
     const double day = kYearStart - 40 + r.bounded(460);
     const int minute = r.bounded(8) == 0 ? 2 * 60 + r.bounded(60) : r.bounded(24 * 60); // often in the night
     p.STARTTIME = dt::roundToSecond(day + minute / 1440.0);
     p.ENDTIME = p.STARTTIME + r.bounded(24 * 60 + 1) / 1440.0;
     static const char* kinds[] = {"N", "D", "X", "W"};
-    p.REPTYPE = QString::fromLatin1(kinds[r.bounded(4)]);
-    if (p.REPTYPE == QLatin1String("X")) p.REPDAYS = static_cast<int>(r.bounded(1, 15));
-    if (p.REPTYPE == QLatin1String("W")) {
+    p.REPTYPE = plans::fromLetter<plans::Repeat>(QString::fromLatin1(kinds[r.bounded(4)]));
+    if (p.REPTYPE == plans::Repeat::EveryNDays) p.REPDAYS = static_cast<int>(r.bounded(1, 15));
+    if (p.REPTYPE == plans::Repeat::Weekly) {
         QString digits;
         for (int d = 1; d <= 7; ++d)
             if (r.bounded(3) == 0) digits += QChar(u'0' + d);
         p.REPDAYS = digits.isEmpty() ? QVariant() : QVariant(digits.toInt());
     }
-    if (p.REPTYPE != QLatin1String("N") && r.bounded(3) == 0)
+    if (p.REPTYPE != plans::Repeat::Once && r.bounded(3) == 0)
         p.REPEND = dt::encode(2026, 1, 1) + r.bounded(400) + 0.999;
     plans::Reminder reminder;
-    reminder.NOTIFTYPE = QStringLiteral("P");
+    reminder.NOTIFTYPE = plans::ReminderType::Popup;
     reminder.NOTIFMIN = r.bounded(4) == 0 ? 0 : r.bounded(1, 61);
     p.reminder = reminder;
     return p;
@@ -99,7 +99,7 @@ QList<Plan> randomPlans(int count, quint32 seed) {
 
 QString describe(const Plan& p) {
     return QStringLiteral("%1 from %2, days %3, until %4")
-        .arg(p.REPTYPE, dt::formatDateTime(p.STARTTIME), p.repeatDays(),
+        .arg(plans::letter(p.REPTYPE), dt::formatDateTime(p.STARTTIME), p.repeatDays(),
              p.REPEND ? dt::formatDate(p.REPEND) : QStringLiteral("-"));
 }
 

@@ -50,10 +50,10 @@ struct Store {
 Plan plan(const QString& type, double start, const QString& repeat, QVariant days = {}, double end = 0) {
     Plan p;
     p.PATIENTREF = 1;
-    p.APPTTYPE = type;
+    p.APPTTYPE = plans::fromLetter<plans::Kind>(type);
     p.STARTTIME = start;
     p.ENDTIME = start + (type == QLatin1String("M") ? 15 : 60) * dt::kMinute;
-    p.REPTYPE = repeat;
+    p.REPTYPE = plans::fromLetter<plans::Repeat>(repeat);
     p.REPDAYS = days;
     p.REPEND = end;
     return p;
@@ -191,7 +191,7 @@ private slots:
             const QList<double> ours = startsOf(p, kYearStart, kYearEnd);
             const QList<double> theirs = expanded.value(uidOf(p));
             if (ours != theirs) {
-                qWarning() << p.REPTYPE << p.repeatDays() << dt::formatDateTime(p.STARTTIME)
+                qWarning() << plans::letter(p.REPTYPE) << p.repeatDays() << dt::formatDateTime(p.STARTTIME)
                            << (p.REPEND ? dt::formatDate(p.REPEND) : QStringLiteral("no end")) << ours.size()
                            << theirs.size();
                 QFAIL("libical expands the exported plan to other occurrences than the engine");
@@ -213,7 +213,7 @@ private slots:
         dose.itemName = "Amoxicillin";
         dose.itemFound = true;
         plans::Reminder r;
-        r.NOTIFTYPE = "B";
+        r.NOTIFTYPE = plans::ReminderType::Both;
         r.NOTIFMIN = 15;
         r.NOTIFTEXT = "Take it with water, please; 2 pills";
         r.EMAILTO = "Ann Smith <ann@example.org>; bob@example.org";
@@ -258,7 +258,7 @@ private slots:
         Plan a = plan("M", dt::encode(2026, 12, 11, 8, 0), "D", {}, dt::encode(2027, 3, 1));
         a.MEDREF = amox;
         plans::Reminder pop;
-        pop.NOTIFTYPE = "P";
+        pop.NOTIFTYPE = plans::ReminderType::Popup;
         pop.NOTIFMIN = 10;
         pop.NOTIFTEXT = "Take <b>two</b>,\nwith food";
         pop.PLAYAUDIO = true;
@@ -269,7 +269,7 @@ private slots:
         Plan c = plan("D", dt::encode(2026, 12, 20, 14, 30), "N");
         c.DRREF = house;
         plans::Reminder both;
-        both.NOTIFTYPE = "B";
+        both.NOTIFTYPE = plans::ReminderType::Both;
         both.NOTIFMIN = 60;
         both.NOTIFTEXT = "See Dr. House";
         both.SENDEMAIL = true;
@@ -311,7 +311,7 @@ private slots:
             const plans::Reminder& orr = *o.reminder;
             const plans::Reminder& nr = *n.reminder;
             QCOMPARE(nr.NOTIFTYPE, orr.NOTIFTYPE);
-            if (orr.NOTIFTYPE != "N") QCOMPARE(nr.NOTIFMIN, orr.NOTIFMIN);
+            if (!orr.none()) QCOMPARE(nr.NOTIFMIN, orr.NOTIFMIN);
             if (orr.popup()) {
                 QCOMPARE(nr.NOTIFTEXT, orr.NOTIFTEXT);
                 QCOMPARE(nr.PLAYAUDIO, orr.PLAYAUDIO);
@@ -460,11 +460,13 @@ private slots:
         // The good one: an appointment with a doctor named as its summary, on Mondays and Thursdays.
         const QList<Plan> kept = plans::PlanStore(s.db).loadAll(1);
         QCOMPARE(kept.size(), 1);
-        QCOMPARE(kept[0].APPTTYPE, QString("D"));
-        QCOMPARE(kept[0].REPTYPE, QString("W"));
+        QCOMPARE(kept[0].APPTTYPE, plans::Kind::Appointment);
+        QCOMPARE(kept[0].REPTYPE, plans::Repeat::Weekly);
         QCOMPARE(kept[0].repeatDays(), QString("25"));
         QCOMPARE(kept[0].itemName.trimmed(), QString("Good"));
-        QVERIFY(plans::reportText(report).contains("Monthly: it repeats monthly"));
+        QVERIFY(std::any_of(report.refused.begin(), report.refused.end(), [](const auto& r) {
+            return r.first == QLatin1String("Monthly") && r.second.startsWith(QLatin1String("it repeats monthly"));
+        }));
     }
 
     // Files that are no calendar: a message, and nothing written.
@@ -495,7 +497,7 @@ private slots:
             QVERIFY(parsed.problem.isEmpty());
             QCOMPARE(parsed.events.size(), 1);
             QVERIFY(parsed.events[0].plan);
-            QCOMPARE(parsed.events[0].plan->REPTYPE, QString("D"));
+            QCOMPARE(parsed.events[0].plan->REPTYPE, plans::Repeat::Daily);
             QCOMPARE(parsed.events[0].plan->STARTTIME, dt::encode(2026, 12, 14, 9, 0));
         }
     }

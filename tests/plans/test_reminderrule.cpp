@@ -18,12 +18,12 @@ using plans::unusableTimes;
 // A plan with a pop-up reminder the given minutes before it.
 Plan plan(const char* rep, double start, int minutesBefore = 0, const char* days = "", double end = 0) {
     Plan p;
-    p.REPTYPE = QString::fromLatin1(rep);
+    p.REPTYPE = plans::fromLetter<plans::Repeat>(QString::fromLatin1(rep));
     p.STARTTIME = start;
     p.REPDAYS = *days ? QVariant(QString::fromLatin1(days)) : QVariant();
     p.REPEND = end;
     plans::Reminder r;
-    r.NOTIFTYPE = QStringLiteral("P");
+    r.NOTIFTYPE = plans::ReminderType::Popup;
     r.NOTIFMIN = minutesBefore;
     p.reminder = r;
     return p;
@@ -44,7 +44,7 @@ private slots:
         QCOMPARE(next(plan("N", at(10, 10)), at(8, 9)), std::nullopt); // 49 hours ahead
         QCOMPARE(next(plan("N", at(10, 8, 30)), at(8, 9)), std::optional(at(10, 8, 30))); // 47.5 hours
         Plan none = appt;
-        none.reminder->NOTIFTYPE = QStringLiteral("N");
+        none.reminder->NOTIFTYPE = plans::ReminderType::None;
         QCOMPARE(next(none, at(8, 9)), std::nullopt);
         QCOMPARE(next(plan("Q", at(8, 10)), at(8, 9)), std::nullopt);
     }

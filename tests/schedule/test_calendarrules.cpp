@@ -24,7 +24,7 @@ Plan plan(const char* kind, double start, double end, const char* days = "", dou
     Plan p;
     p.STARTTIME = start;
     p.ENDTIME = end;
-    p.REPTYPE = QString::fromLatin1(kind);
+    p.REPTYPE = plans::fromLetter<plans::Repeat>(QString::fromLatin1(kind));
     p.REPDAYS = *days ? QVariant(QString::fromLatin1(days)) : QVariant();
     p.REPEND = repEnd;
     return p;
@@ -95,7 +95,7 @@ private slots:
             for (int minutes : {0, 15, 60}) {
                 Plan t = p;
                 t.reminder = plans::Reminder{};
-                t.reminder->NOTIFTYPE = QStringLiteral("P");
+                t.reminder->NOTIFTYPE = plans::ReminderType::Popup;
                 t.reminder->NOTIFMIN = minutes;
                 QSet<double> remindedDoses;
                 for (double r : plans::remindersBetween(t, at(1, 0), at(31, 0)))

@@ -1,6 +1,7 @@
 // The wizards' rules without a window: routes, checks, lengths, weekdays, days and the row.
 #include "core/datetime.h"
 #include "data/table.h"
+#include "plans/occurrences.h"
 #include "plans/planstore.h"
 #include "schedule/planrules.h"
 #include "session/context.h"
@@ -42,12 +43,12 @@ private slots:
             P on = P::HostLast;
             QList<P> seen;
             while (on != P::Finish)
-                seen << (on = nextPage(on, r.type));
+                seen << (on = nextPage(on, fromLetter<ReminderType>(r.type)));
             QCOMPARE(seen, r.forward);
             // Back again the same way, to the host's last page.
             QList<P> back{P::Finish};
             for (P p = P::Finish; p != P::HostLast;)
-                back.prepend(p = previousPage(p, r.type));
+                back.prepend(p = previousPage(p, fromLetter<ReminderType>(r.type)));
             QCOMPARE(back.mid(1), r.forward);
         }
     }
@@ -91,12 +92,12 @@ private slots:
     // Everything Finish writes is checked, the minutes of a skipped page included.
     void finishChecksEveryPageItWillWrite() {
         ReminderValues v;
-        v.type = u'N';
+        v.type = ReminderType::None;
         v.minutesText = "abc";
         QCOMPARE(checkAll(v), std::optional(QStringLiteral("Invalid number of minutes")));
         v.atTime = true;
         QCOMPARE(checkAll(v), std::nullopt);
-        v.type = u'B';
+        v.type = ReminderType::Both;
         v.playAudio = true;
         QCOMPARE(checkAll(v), std::optional(QStringLiteral("Please select an audio file to play")));
         v.audioFile = "/a.wav";
@@ -159,7 +160,7 @@ private slots:
         v.minutesText = "20";
         data::Table n(ctx.db, "notif");
         for (QChar type : {u'P', u'E', u'B', u'N'}) {
-            v.type = type;
+            v.type = fromLetter<ReminderType>(type);
             const int ref = writeReminder(ctx.db, v, std::nullopt);
             n.open();
             QVERIFY(n.locate("NOTIFREF", ref));
@@ -179,6 +180,31 @@ private slots:
         QVERIFY(!n.locate("NOTIFREF", 1));
         QVERIFY(n.locate("NOTIFREF", replaced));
         QCOMPARE(n.integer("NOTIFMIN"), 0);
+    }
+
+    // Letters another program wrote read as Unknown: such a plan gives no occurrence, and its
+    // reminder opens in the wizard as a pop-up to be chosen anew; the known ones go back as read.
+    void lettersNoKindStandsForReadAsUnknown() {
+        QCOMPARE(fromLetter<Kind>("M"), Kind::Dose);
+        QCOMPARE(fromLetter<Answer>("Z"), Answer::Snoozed);
+        for (const char* odd : {"", "q", "MM", "m", "\u00c9"})
+            QCOMPARE(fromLetter<Repeat>(QString::fromUtf8(odd)), Repeat::Unknown);
+        QCOMPARE(letter(Answer::Unknown), QString());
+
+        test::Sandbox box;
+        Context ctx;
+        ctx.db.open(box.dataDir());
+        ctx.db.run("INSERT INTO notif (NOTIFTYPE, NOTIFMIN) VALUES ('Q', 5)").finish();
+        ctx.db.run("INSERT INTO planlist (PATIENTREF, APPTTYPE, MEDREF, STARTTIME, ENDTIME, REPTYPE, NOTIFREF) "
+                   "VALUES (1, 'q', 1, 46000.5, 46000.5, 'Y', 1)")
+            .finish();
+        const auto odd = PlanStore(ctx.db).load(1);
+        QVERIFY(odd && odd->reminder);
+        QCOMPARE(odd->APPTTYPE, Kind::Unknown);
+        QCOMPARE(odd->REPTYPE, Repeat::Unknown);
+        QCOMPARE(odd->reminder->NOTIFTYPE, ReminderType::Unknown);
+        QVERIFY(occurrences(*odd, 45000, 47000).isEmpty());
+        QCOMPARE(valuesFrom(*odd->reminder).type, ReminderType::Popup);
     }
 };
 

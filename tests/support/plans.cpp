@@ -45,12 +45,12 @@ ReminderOccurrence occurrenceOf(data::Database& db, const Popup& p) {
     o.APPTTYPE = p.APPTTYPE;
     o.eventTime = p.eventTime;
     o.due = p.eventTime - p.NOTIFMIN / 1440.0;
-    o.reminder.NOTIFTYPE = QStringLiteral("P");
+    o.reminder.NOTIFTYPE = plans::ReminderType::Popup;
     o.reminder.NOTIFMIN = p.NOTIFMIN;
     o.reminder.NOTIFTEXT = p.NOTIFTEXT;
     o.reminder.PLAYAUDIO = p.PLAYAUDIO;
     o.reminder.AUDIOFILE = p.AUDIOFILE;
-    const bool dose = p.APPTTYPE == QLatin1String("M");
+    const bool dose = p.APPTTYPE == plans::Kind::Dose;
     QSqlQuery& q =
         dose ? db.run(QStringLiteral("SELECT NAME FROM medicine WHERE MEDREF = ?"), {p.MEDREF})
              : db.run(QStringLiteral("SELECT FIRSTNAME || ' ' || LASTNAME FROM doctor WHERE DRREF = ?"),

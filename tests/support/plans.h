@@ -33,7 +33,7 @@ int addLink(data::Database& db, const char* table, int patient, int key, const Q
 // doctor or medicine, and the reminder's fields.
 struct Popup {
     int APPTID = -1;
-    QString APPTTYPE = QStringLiteral("D");
+    plans::Kind APPTTYPE = plans::Kind::Appointment;
     int DRREF = -1;
     int MEDREF = -1;
     int NOTIFMIN = 0;
