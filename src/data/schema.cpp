@@ -64,7 +64,10 @@ std::vector<TableDef> makeTables() {
           {"CHANGEDAT", FT::DateTime, 0, 2, "", kNowAsDateTime},
           // The plan's identity outside these tables (an iCalendar event's UID), unique within a
           // profile. The plans of an earlier file get the UID their export already wrote.
-          {"UID", FT::Text, 0, 3, "", "'vantrel-plan-' || APPTID || '@vantrel-planner'"}},
+          {"UID", FT::Text, 0, 3, "", "'vantrel-plan-' || APPTID || '@vantrel-planner'"},
+          // What another calendar called the event ("Dentist check-up"), shown in place of the
+          // doctor's name; empty for the plans made here.
+          {"TITLE", FT::Text, 0, 4}},
          "APPTID",
          true,
          {},

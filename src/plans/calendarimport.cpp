@@ -9,13 +9,24 @@ namespace vantrel::plans {
 
 namespace {
 
-// The doctor's row is kept in fields of 15 and 20 letters: the first name is all but the
-// last word, the last name that word.
+// The doctor's row keeps the name in fields of 15 and 20 letters: the last word is the last
+// name and the rest the first, split at the last space where both halves fit (else at another
+// that does), so that nothing is cut that the fields could hold. A single word, or a name no
+// split fits, is cut.
 std::pair<QString, QString> doctorName(const QString& whole) {
     const QString name = whole.simplified();
-    const int space = name.lastIndexOf(QLatin1Char(' '));
+    for (qsizetype i = name.lastIndexOf(QLatin1Char(' ')); i > 0; i = name.lastIndexOf(QLatin1Char(' '), i - 1))
+        if (i <= 15 && name.size() - i - 1 <= 20) return {name.left(i), name.mid(i + 1)};
+    if (name.size() <= 20) return {QString(), name};
+    const qsizetype space = name.lastIndexOf(QLatin1Char(' '));
     if (space < 0) return {QString(), name.left(20)};
     return {name.left(space).left(15), name.mid(space + 1).left(20)};
+}
+
+// The name as the doctor's row shows it once written.
+QString storedName(const QString& whole) {
+    const auto [first, last] = doctorName(whole);
+    return (first + QLatin1Char(' ') + last).trimmed();
 }
 
 int insert(data::Database& db, const QString& sql, const QVariantList& values) {
@@ -25,32 +36,55 @@ int insert(data::Database& db, const QString& sql, const QVariantList& values) {
     return key;
 }
 
-// The key of the profile's doctor or medicine of that name, or -1.
-int findItem(data::Database& db, const Plan& plan, int patientRef) {
-    QSqlQuery& q =
-        plan.dose()
-            ? db.run(QStringLiteral("SELECT m.MEDREF FROM medicine m JOIN mlref l ON l.MEDREF = m.MEDREF "
-                                    "WHERE l.PATIENTREF = ? AND m.NAME = ? ORDER BY m.MEDREF"),
-                     {patientRef, plan.itemName})
-            : db.run(QStringLiteral("SELECT d.DRREF FROM doctor d JOIN dlref l ON l.DRREF = d.DRREF "
-                                    "WHERE l.PATIENTREF = ? AND TRIM(COALESCE(d.FIRSTNAME, '') || ' ' || "
-                                    "COALESCE(d.LASTNAME, '')) = ? ORDER BY d.DRREF"),
-                     {patientRef, plan.itemName.simplified()});
+int scalar(data::Database& db, const QString& sql, const QVariantList& values) {
+    QSqlQuery& q = db.run(sql, values);
     const int key = q.next() ? q.value(0).toInt() : -1;
     q.finish();
     return key;
 }
 
+const QString kDoctorNamed = QStringLiteral("TRIM(COALESCE(d.FIRSTNAME, '') || ' ' || COALESCE(d.LASTNAME, '')) = ?");
+
+// The key of the profile's doctor or medicine of that name, or -1.
+int findItem(data::Database& db, const Plan& plan, int patientRef) {
+    return plan.dose()
+               ? scalar(db,
+                        QStringLiteral("SELECT m.MEDREF FROM medicine m JOIN mlref l ON l.MEDREF = m.MEDREF "
+                                       "WHERE l.PATIENTREF = ? AND m.NAME = ? ORDER BY m.MEDREF"),
+                        {patientRef, plan.itemName})
+               : scalar(db,
+                        QStringLiteral("SELECT d.DRREF FROM doctor d JOIN dlref l ON l.DRREF = d.DRREF "
+                                       "WHERE l.PATIENTREF = ? AND ") + kDoctorNamed + QStringLiteral(" ORDER BY d.DRREF"),
+                        {patientRef, storedName(plan.itemName)});
+}
+
+// The household's doctor or medicine of that name (another profile's), or -1: the one with the
+// most filled in, so that the profile gets the doctor with her phones.
+int findInHousehold(data::Database& db, const Plan& plan) {
+    return plan.dose()
+               ? scalar(db, QStringLiteral("SELECT MEDREF FROM medicine WHERE NAME = ? ORDER BY MEDREF"), {plan.itemName})
+               : scalar(db,
+                        QStringLiteral("SELECT d.DRREF FROM doctor d WHERE ") + kDoctorNamed +
+                            QStringLiteral(" ORDER BY (COALESCE(d.POFFICE, '') <> '') + (COALESCE(d.PMOBILE, '') <> '') + "
+                                           "(COALESCE(d.SPECIALTY, '') <> '') DESC, d.DRREF"),
+                        {storedName(plan.itemName)});
+}
+
+// The profile's link to the household's doctor or medicine of that name, made where it is
+// missing; a new row where the household has none.
 int addItem(data::Database& db, const Plan& plan, int patientRef) {
+    int key = findInHousehold(db, plan);
     if (plan.dose()) {
-        const int med = insert(db, QStringLiteral("INSERT INTO medicine (NAME) VALUES (?)"), {plan.itemName});
-        insert(db, QStringLiteral("INSERT INTO mlref (PATIENTREF, MEDREF) VALUES (?, ?)"), {patientRef, med});
-        return med;
+        if (key < 0) key = insert(db, QStringLiteral("INSERT INTO medicine (NAME) VALUES (?)"), {plan.itemName});
+        insert(db, QStringLiteral("INSERT INTO mlref (PATIENTREF, MEDREF) VALUES (?, ?)"), {patientRef, key});
+        return key;
     }
-    const auto [first, last] = doctorName(plan.itemName);
-    const int dr = insert(db, QStringLiteral("INSERT INTO doctor (FIRSTNAME, LASTNAME) VALUES (?, ?)"), {first, last});
-    insert(db, QStringLiteral("INSERT INTO dlref (PATIENTREF, DRREF) VALUES (?, ?)"), {patientRef, dr});
-    return dr;
+    if (key < 0) {
+        const auto [first, last] = doctorName(plan.itemName);
+        key = insert(db, QStringLiteral("INSERT INTO doctor (FIRSTNAME, LASTNAME) VALUES (?, ?)"), {first, last});
+    }
+    insert(db, QStringLiteral("INSERT INTO dlref (PATIENTREF, DRREF) VALUES (?, ?)"), {patientRef, key});
+    return key;
 }
 
 } // namespace

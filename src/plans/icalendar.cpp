@@ -4,8 +4,11 @@
 #include "plans/occurrences.h"
 #include "plans/recipients.h"
 #include "platform/moduleinterface.h"
+#include "platform/stderrcapture.h"
 
 #include <QDateTime>
+#include <QLoggingCategory>
+#include <QSet>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringList>
@@ -21,12 +24,20 @@ namespace vantrel::plans {
 
 namespace {
 
+Q_LOGGING_CATEGORY(lcCalendar, "vantrel.calendar")
+
+// libical hands out the zone of a time as const, and takes it in its queries as not.
+icaltimezone* zoneOf(const icaltimetype& t) {
+    return const_cast<icaltimezone*>(t.zone);
+}
+
 constexpr const char* kPerson = "X-VANTREL-PERSON";
 constexpr const char* kItem = "X-VANTREL-ITEM";
 constexpr const char* kKind = "X-VANTREL-KIND";
 constexpr const char* kAudioFile = "X-VANTREL-AUDIOFILE";
 constexpr const char* kMailFrom = "X-VANTREL-EMAILFROM";
 constexpr const char* kMailTo = "X-VANTREL-EMAILTO";
+constexpr const char* kTitle = "X-VANTREL-TITLE";
 
 struct FreeComponent {
     void operator()(icalcomponent* c) const { icalcomponent_free(c); }
@@ -43,11 +54,37 @@ struct Zone {
     QByteArray id;
 };
 
+// The IANA name of this computer's zone where the system names it by a rule
+// ("CET-1CEST,M3.5.0,M10.5.0/3") or a name libical does not know: the first zone libical knows
+// whose clock is this computer's at every change of the next five years and the last one.
+QByteArray ianaNameOfLocalClock() {
+    const QTimeZone local = QTimeZone::systemTimeZone();
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QDateTime from = now.addYears(-1), to = now.addYears(5);
+    QList<QDateTime> moments{now};
+    for (const QTimeZone::OffsetData& d : local.transitions(from, to))
+        moments << d.atUtc << d.atUtc.addSecs(-1);
+    const auto sameClock = [&](const QTimeZone& z) {
+        if (z.transitions(from, to).size() * 2 + 1 != moments.size()) return false;
+        return std::all_of(moments.begin(), moments.end(),
+                           [&](const QDateTime& at) { return z.offsetFromUtc(at) == local.offsetFromUtc(at); });
+    };
+    for (const QByteArray& id : QTimeZone::availableTimeZoneIds())
+        if (id.contains('/') && !id.startsWith("Etc/") && icaltimezone_get_builtin_timezone(id.constData()) &&
+            sameClock(QTimeZone(id)))
+            return id;
+    return QByteArray();
+}
+
 Zone localZone(const QString& zoneId) {
     Zone z;
-    if (zoneId.isEmpty() || zoneId == QLatin1String("UTC")) return z;
+    if (zoneId == QLatin1String("UTC")) return z;
     z.id = zoneId.toUtf8();
-    z.zone = icaltimezone_get_builtin_timezone(z.id.constData());
+    z.zone = zoneId.isEmpty() ? nullptr : icaltimezone_get_builtin_timezone(z.id.constData());
+    if (!z.zone) {
+        z.id = ianaNameOfLocalClock();
+        if (!z.id.isEmpty()) z.zone = icaltimezone_get_builtin_timezone(z.id.constData());
+    }
     return z;
 }
 
@@ -100,8 +137,9 @@ void addRule(icalcomponent* event, const Plan& plan) {
         r.freq = ICAL_DAILY_RECURRENCE;
         if (plan.REPTYPE == Repeat::EveryNDays) r.interval = static_cast<short>(plan.repeatDays().trimmed().toInt());
     }
-    // The end day counts whole: the last occurrence is on it, at the plan's time of day.
-    if (plan.REPEND != 0) r.until = utcOf(std::floor(plan.REPEND) + dt::timeOf(plan.STARTTIME));
+    // The end day counts whole: UNTIL is its last second, so that a reader whose clock has changed
+    // since the start (winter to summer) still finds the last occurrence before it.
+    if (plan.REPEND != 0) r.until = utcOf(std::floor(plan.REPEND) + 1 - dt::kSecond);
     icalcomponent_add_property(event, icalproperty_new_rrule(r));
 }
 
@@ -166,6 +204,7 @@ icalcomponent* eventOf(const Plan& plan, double first, const Zone& z) {
     icalcomponent_add_property(e, xProperty(kKind, plan.dose() ? QStringLiteral("dose") : QStringLiteral("appointment")));
     if (!plan.personName.isEmpty()) icalcomponent_add_property(e, xProperty(kPerson, plan.personName));
     if (plan.itemFound) icalcomponent_add_property(e, xProperty(kItem, plan.itemName));
+    if (!plan.TITLE.isEmpty()) icalcomponent_add_property(e, xProperty(kTitle, plan.TITLE));
     addAlarms(e, plan, summary);
     return e;
 }
@@ -187,6 +226,15 @@ int countOf(icalcomponent* c, icalproperty_kind kind) {
     return icalcomponent_count_properties(c, kind);
 }
 
+// The doctor a summary names ("Dr. Ann Berger", "Dr Berger: check-up", "Doctor Lee - eyes"),
+// or nothing when it names none.
+QString doctorNamedIn(const QString& summary) {
+    static const QRegularExpression named(QStringLiteral("^\\s*(?:dr\\.?|doctor)\\s+([^-:,(\u2013]+)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = named.match(summary);
+    return m.hasMatch() ? m.captured(1).simplified() : QString();
+}
+
 // The first reading problem libical noted in the event or its alarms.
 QString readingError(icalcomponent* c) {
     if (icalproperty* p = icalcomponent_get_first_property(c, ICAL_XLICERROR_PROPERTY))
@@ -199,10 +247,107 @@ QString readingError(icalcomponent* c) {
     return QString();
 }
 
-// A time of the file as a local date-time value.
+// A time of the file as the instant it names, in seconds since 1970 (a floating time is read on
+// this computer's clock).
+qint64 instantOf(const icaltimetype& t) {
+    if (!t.zone && !icaltime_is_utc(t))
+        return QDateTime(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second)).toSecsSinceEpoch();
+    return static_cast<qint64>(icaltime_as_timet_with_zone(t, t.zone));
+}
+
+// A time of the file as a local date-time value: the moment it names, on this computer's clock.
 double localValue(const icaltimetype& t) {
-    const time_t secs = icaltime_as_timet_with_zone(t, t.zone);
-    return dt::fromQDateTime(QDateTime::fromSecsSinceEpoch(static_cast<qint64>(secs)));
+    return dt::fromQDateTime(QDateTime::fromSecsSinceEpoch(instantOf(t)));
+}
+
+// A time of the file as the wall clock it shows, whatever its zone.
+double wallValue(const icaltimetype& t) {
+    return dt::encode(t.year, t.month, t.day, t.hour, t.minute, t.second);
+}
+
+// The fields name a day and a time that exist: no month 13, no 25:60, no February 30.
+bool fieldsExist(const icaltimetype& t) {
+    if (!QDate::isValid(t.year, t.month, t.day)) return false;
+    return t.is_date || (t.hour >= 0 && t.hour < 24 && t.minute >= 0 && t.minute < 60 && t.second >= 0 && t.second < 60);
+}
+
+// The zone of a time as Qt knows it, by its TZID: an IANA name, perhaps after a prefix of the
+// program that wrote it ("/freeassociation.sourceforge.net/America/New_York"), or a Windows
+// name. Invalid where the name is none of those.
+QTimeZone knownZone(const icaltimetype& t) {
+    if (icaltime_is_utc(t)) return QTimeZone::utc();
+    if (!t.zone) return QTimeZone::systemTimeZone();
+    QString id = text(icaltimezone_get_tzid(zoneOf(t)));
+    if (id.isEmpty()) id = text(icaltimezone_get_location(zoneOf(t)));
+    const QStringList parts = id.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (qsizetype n = parts.size(); n >= 1; --n) {
+        const QByteArray candidate = parts.mid(parts.size() - n).join(QLatin1Char('/')).toUtf8();
+        if (candidate.contains('/') || n == parts.size())
+            if (QTimeZone::isTimeZoneIdAvailable(candidate)) return QTimeZone(candidate);
+    }
+    const QByteArray iana = QTimeZone::windowsIdToDefaultIanaId(id.toUtf8());
+    return iana.isEmpty() ? QTimeZone() : QTimeZone(iana);
+}
+
+// How the times of an event become the planner's local times.
+enum class TimeReading {
+    WallClock, // floating, or a zone whose clock is this computer's over the event's span
+    Converted, // another zone, always the same hours apart from this computer's over the span
+};
+
+// Whether the event's zone keeps this computer's clock, or the same distance from it, at every
+// occurrence from `from` to `to` (seconds since 1970). The distance can only change on the days
+// either clock changes, so the occurrences on and about those days are the ones compared.
+std::optional<TimeReading> readingOf(const icaltimetype& start, qint64 from, qint64 to) {
+    if (!start.zone && !icaltime_is_utc(start)) return TimeReading::WallClock;
+    const QTimeZone local = QTimeZone::systemTimeZone();
+    const QTimeZone theirs = knownZone(start);
+    const QTime wall(start.hour, start.minute, start.second);
+    const QDateTime a = QDateTime::fromSecsSinceEpoch(from, QTimeZone::utc());
+    const QDateTime b = QDateTime::fromSecsSinceEpoch(to, QTimeZone::utc());
+    // The distance between the clocks at the occurrence of that day (in the event's zone).
+    const auto apartOn = [&](QDate day) {
+        qint64 at = 0;
+        int offset = 0;
+        if (theirs.isValid()) {
+            const QDateTime t(day, wall, theirs);
+            at = t.toSecsSinceEpoch();
+            offset = t.offsetFromUtc();
+        } else {
+            icaltimetype t = start;
+            t.year = day.year();
+            t.month = day.month();
+            t.day = day.day();
+            at = static_cast<qint64>(icaltime_as_timet_with_zone(t, t.zone));
+            icaltimetype u = icaltime_from_timet_with_zone(static_cast<time_t>(at), 0, icaltimezone_get_utc_timezone());
+            offset = icaltimezone_get_utc_offset_of_utc_time(zoneOf(start), &u, nullptr);
+        }
+        return local.offsetFromUtc(QDateTime::fromSecsSinceEpoch(at, QTimeZone::utc())) - offset;
+    };
+    const QDate first(start.year, start.month, start.day);
+    const QDate last = first.addDays((to - from) / 86400 + 1);
+    QList<QDate> days{first};
+    if (theirs.isValid()) {
+        for (const QTimeZone& z : {local, theirs})
+            for (const QTimeZone::OffsetData& d : z.transitions(a, b))
+                for (int near = -1; near <= 1; ++near)
+                    days << d.atUtc.toTimeZone(theirs).date().addDays(near);
+    } else { // a zone only the file describes: day by day
+        for (QDate d = first; d <= last; d = d.addDays(1))
+            days << d;
+    }
+    std::optional<int> apart;
+    for (const QDate& day : days) {
+        if (day < first || day > last) continue;
+        const int d = apartOn(day);
+        if (apart && *apart != d) return std::nullopt;
+        apart = d;
+    }
+    return apart.value_or(0) == 0 ? TimeReading::WallClock : TimeReading::Converted;
+}
+
+double planTime(const icaltimetype& t, TimeReading reading) {
+    return reading == TimeReading::WallClock && !icaltime_is_utc(t) ? wallValue(t) : localValue(t);
 }
 
 // The day of the week, 1 = Sunday, of a time as its own zone tells it.
@@ -240,10 +385,50 @@ QString frequencyName(icalrecurrencetype_frequency f) {
     }
 }
 
-// The repeat of the event as REPTYPE, REPDAYS and REPEND; `start` is DTSTART as read.
-void readRule(icalcomponent* e, const icaltimetype& start, Plan& plan) {
+// libical's own zone of an IANA name, perhaps written after a prefix; null where it has none.
+icaltimezone* builtinZone(const QString& tzid) {
+    const QStringList parts = tzid.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (qsizetype n = parts.size(); n >= 2; --n)
+        if (icaltimezone* z = icaltimezone_get_builtin_timezone(parts.mid(parts.size() - n).join(QLatin1Char('/')).toUtf8().constData()))
+            return z;
+    return tzid == QLatin1String("UTC") ? icaltimezone_get_utc_timezone() : nullptr;
+}
+
+// Offsets from UTC beyond these hours are no clock's.
+constexpr int kMostOffsetHours = 18;
+
+// What is wrong with the zone a time is written in, as its VTIMEZONE describes it: no rules
+// (libical would read every time of it as UTC), or an offset no clock has.
+QString zoneProblem(const icaltimetype& t) {
+    if (!t.zone || icaltime_is_utc(t)) return QString();
+    icalcomponent* vtz = icaltimezone_get_component(zoneOf(t));
+    if (!vtz) return QString(); // one of libical's own
+    const QString name = text(icaltimezone_get_tzid(zoneOf(t)));
+    int rules = 0;
+    for (icalcomponent* c = icalcomponent_get_first_component(vtz, ICAL_ANY_COMPONENT); c;
+         c = icalcomponent_get_next_component(vtz, ICAL_ANY_COMPONENT)) {
+        const icalcomponent_kind k = icalcomponent_isa(c);
+        if (k != ICAL_XSTANDARD_COMPONENT && k != ICAL_XDAYLIGHT_COMPONENT) continue;
+        ++rules;
+        for (icalproperty_kind pk : {ICAL_TZOFFSETFROM_PROPERTY, ICAL_TZOFFSETTO_PROPERTY}) {
+            icalproperty* p = icalcomponent_get_first_property(c, pk);
+            if (!p) return QStringLiteral("its time zone \"%1\" has a rule without its offset").arg(name);
+            const int offset = pk == ICAL_TZOFFSETFROM_PROPERTY ? icalproperty_get_tzoffsetfrom(p) : icalproperty_get_tzoffsetto(p);
+            if (std::abs(offset) > kMostOffsetHours * 3600)
+                return QStringLiteral("its time zone \"%1\" is %2%3:%4 hours from UTC, which no clock is")
+                    .arg(name, offset < 0 ? QStringLiteral("-") : QStringLiteral("+"))
+                    .arg(std::abs(offset) / 3600, 2, 10, QLatin1Char('0'))
+                    .arg(std::abs(offset) / 60 % 60, 2, 10, QLatin1Char('0'));
+        }
+    }
+    if (rules == 0) return QStringLiteral("its time zone \"%1\" has no rules").arg(name);
+    return QString();
+}
+
+// The event's repeat rule, checked for what the planner can keep; nothing when it has none.
+std::optional<icalrecurrencetype> ruleOf(icalcomponent* e) {
     const int rules = countOf(e, ICAL_RRULE_PROPERTY);
-    if (rules == 0) return;
+    if (rules == 0) return std::nullopt;
     if (rules > 1) throw Refused{QStringLiteral("it has more than one repeat rule")};
     const icalrecurrencetype r = icalproperty_get_rrule(icalcomponent_get_first_property(e, ICAL_RRULE_PROPERTY));
     if (r.count > 0) throw Refused{QStringLiteral("it repeats a number of times (COUNT) rather than until a day")};
@@ -253,8 +438,18 @@ void readRule(icalcomponent* e, const icaltimetype& start, Plan& plan) {
     const QString parts = unmappedRuleParts(r, weekly);
     if (!parts.isEmpty()) throw Refused{QStringLiteral("its repeat rule uses %1").arg(parts)};
     const int interval = std::max<int>(1, r.interval);
-    if (weekly) {
-        if (interval != 1) throw Refused{QStringLiteral("it repeats every %1 weeks").arg(interval)};
+    if (weekly && interval != 1) throw Refused{QStringLiteral("it repeats every %1 weeks").arg(interval)};
+    if (!weekly && interval > kMostDaysApart)
+        throw Refused{QStringLiteral("it repeats every %1 days; every 2 to %2 days can be kept").arg(interval).arg(kMostDaysApart)};
+    if (!icaltime_is_null_time(r.until) && !fieldsExist(r.until))
+        throw Refused{QStringLiteral("its repeat ends on a day that does not exist")};
+    return r;
+}
+
+// The repeat of the event as REPTYPE, REPDAYS and REPEND; `start` is DTSTART as read.
+void readRule(const icalrecurrencetype& r, const icaltimetype& start, TimeReading reading, Plan& plan) {
+    const int interval = std::max<int>(1, r.interval);
+    if (r.freq == ICAL_WEEKLY_RECURRENCE) {
         // The weekdays are the file's own; where its zone puts the time on another local day,
         // every weekday moves with it.
         const int shift = dt::dayOfWeek(plan.STARTTIME) - ownWeekday(start);
@@ -284,12 +479,22 @@ void readRule(icalcomponent* e, const icaltimetype& start, Plan& plan) {
         return;
     }
     icaltimetype until = r.until;
-    if (!until.zone) until.zone = start.zone; // a floating UNTIL is read in the start's zone
-    const double u = localValue(until);
+    if (!until.zone && !icaltime_is_utc(until)) until.zone = start.zone; // a floating UNTIL is read as the start is
+    const double u = planTime(until, reading);
     // The last day is the last one whose occurrence is not after the given moment.
     const double lastDay = dt::timeOf(u) + dt::kSecond / 2 >= dt::timeOf(plan.STARTTIME) ? std::floor(u) : std::floor(u) - 1;
     if (lastDay < std::floor(plan.STARTTIME)) throw Refused{QStringLiteral("its repeat ends before it begins")};
     plan.REPEND = lastDay;
+}
+
+// Where the event's zone and this computer's clock part during its span, the reason.
+QString zoneReason(const icaltimetype& start) {
+    if (icaltime_is_utc(start))
+        return QStringLiteral("its times are written in UTC, and the time of day here would change with daylight "
+                              "saving time");
+    return QStringLiteral("its time zone \"%1\" changes its clock on other days than this computer's, so the time "
+                          "of day here would change during the year")
+        .arg(text(icaltimezone_get_tzid(zoneOf(start))));
 }
 
 struct AlarmRead {
@@ -353,12 +558,22 @@ void readAlarm(icalcomponent* a, Reminder& r, AlarmRead& seen) {
     }
 }
 
+// An alarm that does nothing: some calendars write ACTION:NONE (with a trigger in 1976) as a
+// placeholder for "no alarm".
+bool placeholder(icalcomponent* a) {
+    icalproperty* action = icalcomponent_get_first_property(a, ICAL_ACTION_PROPERTY);
+    if (!action) return false;
+    const icalproperty_action what = icalproperty_get_action(action);
+    if (what == ICAL_ACTION_NONE) return true;
+    return what == ICAL_ACTION_X && qstricmp(icalvalue_get_x(icalproperty_get_value(action)), "NONE") == 0;
+}
+
 void readAlarms(icalcomponent* e, Plan& plan) {
     Reminder r;
     AlarmRead seen;
     for (icalcomponent* a = icalcomponent_get_first_component(e, ICAL_VALARM_COMPONENT); a;
          a = icalcomponent_get_next_component(e, ICAL_VALARM_COMPONENT))
-        readAlarm(a, r, seen);
+        if (!placeholder(a)) readAlarm(a, r, seen);
     r.NOTIFTYPE = seen.popup && seen.mail ? ReminderType::Both
                   : seen.popup           ? ReminderType::Popup
                   : seen.mail            ? ReminderType::Email
@@ -375,32 +590,55 @@ Plan readEvent(icalcomponent* e, const QString& summary) {
     if (countOf(e, ICAL_EXRULE_PROPERTY) > 0) throw Refused{QStringLiteral("it leaves out dates (EXRULE)")};
     if (countOf(e, ICAL_RECURRENCEID_PROPERTY) > 0)
         throw Refused{QStringLiteral("it changes one occurrence of another event (RECURRENCE-ID)")};
+    if (icalproperty* status = icalcomponent_get_first_property(e, ICAL_STATUS_PROPERTY))
+        if (icalproperty_get_status(status) == ICAL_STATUS_CANCELLED) throw Refused{QStringLiteral("it was cancelled")};
     icalproperty* startProperty = icalcomponent_get_first_property(e, ICAL_DTSTART_PROPERTY);
     if (!startProperty) throw Refused{QStringLiteral("it has no start")};
-    const icaltimetype start = icalcomponent_get_dtstart(e);
-    if (icaltime_is_null_time(start) || !icaltime_is_valid_time(start))
-        throw Refused{QStringLiteral("its start is no date and time")};
+    icaltimetype start = icalcomponent_get_dtstart(e);
+    if (icaltime_is_null_time(start) || !icaltime_is_valid_time(start) || !fieldsExist(start))
+        throw Refused{QStringLiteral("its start is no date and time that exists")};
     if (start.is_date) throw Refused{QStringLiteral("it lasts whole days, without a time of day")};
-    if (!start.zone) {
-        if (icalparameter* tz = icalproperty_get_first_parameter(startProperty, ICAL_TZID_PARAMETER))
-            throw Refused{QStringLiteral("its time zone \"%1\" is not described in the file").arg(text(icalparameter_get_tzid(tz)))};
-        throw Refused{QStringLiteral("its time is floating, in no time zone")};
+    if (!start.zone)
+        if (icalparameter* tz = icalproperty_get_first_parameter(startProperty, ICAL_TZID_PARAMETER)) {
+            // A zone the file names without describing it, as some calendars do for the IANA
+            // zones everyone knows.
+            start.zone = builtinZone(text(icalparameter_get_tzid(tz)));
+            if (!start.zone)
+                throw Refused{QStringLiteral("its time zone \"%1\" is not described in the file").arg(text(icalparameter_get_tzid(tz)))};
+        }
+    const QString badZone = zoneProblem(start);
+    if (!badZone.isEmpty()) throw Refused{badZone};
+
+    // A repeat is kept in this computer's clock: the span it is checked over is the series, or
+    // two years of it (both changes of the clock) where it has no end.
+    const std::optional<icalrecurrencetype> rule = ruleOf(e);
+    const qint64 from = instantOf(start);
+    qint64 to = from;
+    if (rule) {
+        to = from + 2 * 366 * 86400LL;
+        if (!icaltime_is_null_time(rule->until)) {
+            icaltimetype until = rule->until;
+            if (!until.zone && !icaltime_is_utc(until)) until.zone = start.zone;
+            to = std::clamp(instantOf(until), from, to);
+        }
     }
+    const std::optional<TimeReading> reading = readingOf(start, from, to);
+    if (!reading) throw Refused{zoneReason(start)};
 
     Plan plan;
-    plan.STARTTIME = localValue(start);
+    plan.STARTTIME = planTime(start, *reading);
     if (!dt::usable(plan.STARTTIME)) throw Refused{QStringLiteral("its start is not a date between 1900 and 9999")};
     plan.ENDTIME = plan.STARTTIME;
-    const icaltimetype end = icalcomponent_get_dtend(e);
+    icaltimetype end = icalcomponent_get_dtend(e);
     if (!icaltime_is_null_time(end)) {
-        icaltimetype zoned = end;
-        if (!zoned.zone) zoned.zone = start.zone; // an end without a zone is read in the start's
-        const double value = localValue(zoned);
-        if (value < plan.STARTTIME) throw Refused{QStringLiteral("it ends before it begins")};
-        if (value - plan.STARTTIME >= 1.0) throw Refused{QStringLiteral("it lasts a day or longer")};
-        plan.ENDTIME = dt::roundToSecond(value);
+        if (!fieldsExist(end)) throw Refused{QStringLiteral("its end is no date and time that exists")};
+        if (!end.zone && !icaltime_is_utc(end)) end.zone = start.zone; // an end without a zone is read in the start's
+        const qint64 seconds = instantOf(end) - from;
+        if (seconds < 0) throw Refused{QStringLiteral("it ends before it begins")};
+        if (seconds >= 86400) throw Refused{QStringLiteral("it lasts a day or longer")};
+        plan.ENDTIME = dt::roundToSecond(plan.STARTTIME + seconds * dt::kSecond);
     }
-    readRule(e, start, plan);
+    if (rule) readRule(*rule, start, *reading, plan);
 
     const QString kind = xValue(e, kKind).trimmed().toLower();
     if (kind.isEmpty() || kind == QLatin1String("appointment")) {
@@ -411,7 +649,17 @@ Plan readEvent(icalcomponent* e, const QString& summary) {
         throw Refused{QStringLiteral("its kind \"%1\" is neither a dose nor an appointment").arg(kind)};
     }
     plan.itemName = xValue(e, kItem).trimmed();
-    if (plan.itemName.isEmpty() && !plan.dose()) plan.itemName = summary.trimmed();
+    plan.TITLE = xValue(e, kTitle).trimmed();
+    if (plan.itemName.isEmpty() && !plan.dose()) {
+        // Another calendar's event: its doctor where the summary names one, else its place, else
+        // "Other"; the summary, whole, is what the calendar shows of it.
+        plan.itemName = doctorNamedIn(summary);
+        if (plan.itemName.isEmpty()) {
+            plan.itemName = text(icalcomponent_get_location(e)).simplified();
+            if (plan.itemName.isEmpty()) plan.itemName = QStringLiteral("Other");
+        }
+        if (summary.simplified() != QStringLiteral("Dr. ") + plan.itemName) plan.TITLE = summary.simplified();
+    }
     if (plan.itemName.isEmpty())
         throw Refused{plan.dose() ? QStringLiteral("it is a dose without its medicine's name")
                                   : QStringLiteral("it has no summary to name its doctor by")};
@@ -420,20 +668,39 @@ Plan readEvent(icalcomponent* e, const QString& summary) {
     return plan;
 }
 
-// The file as text libical can read: UTF-8 without NUL bytes, with any line ends.
-QString unreadable(const QByteArray& bytes) {
+// The file's lines as libical reads them: with any line ends, and each folded line joined again
+// before its bytes are read as UTF-8, since a fold may fall inside a character.
+QByteArray unfolded(const QByteArray& bytes) {
+    QByteArray out = bytes;
+    out.replace("\r\n", "\n").replace('\r', '\n');
+    out.replace("\n ", "").replace("\n\t", "");
+    return out;
+}
+
+// Time zones described with more rules than this are refused before they are read: no zone
+// has a hundredth of it, and reading it would take minutes.
+constexpr int kMostZoneRules = 2000;
+
+// The file as text libical can read: UTF-8 without NUL bytes.
+QString unreadable(const QByteArray& bytes, const QByteArray& lines) {
     if (bytes.size() > kMaxCalendarBytes)
         return QStringLiteral("The file is larger than %1 MB; a calendar of plans is far smaller.")
             .arg(kMaxCalendarBytes / (1024 * 1024));
     if (bytes.contains('\0')) return QStringLiteral("The file holds binary data, not calendar text.");
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString decoded = utf8(bytes);
+    const QString decoded = utf8(lines);
     if (utf8.hasError()) return QStringLiteral("The file is not UTF-8 text.");
     const QString trimmed = decoded.trimmed();
     if (!trimmed.startsWith(QLatin1String("BEGIN:VCALENDAR"), Qt::CaseInsensitive))
         return QStringLiteral("The file does not begin as an iCalendar file (BEGIN:VCALENDAR).");
     if (!trimmed.endsWith(QLatin1String("END:VCALENDAR"), Qt::CaseInsensitive))
         return QStringLiteral("The file ends before its calendar does: it may have been cut short.");
+    const QByteArray upper = lines.toUpper();
+    const qsizetype rules = upper.count("BEGIN:STANDARD") + upper.count("BEGIN:DAYLIGHT");
+    if (rules > kMostZoneRules)
+        return QStringLiteral("The file describes its time zones with %1 rules; no time zone needs more than %2.")
+            .arg(rules)
+            .arg(kMostZoneRules);
     return QString();
 }
 
@@ -471,29 +738,55 @@ QByteArray exportCalendar(const QList<Plan>& plans, const QString& zoneId, int* 
 
 ParsedCalendar parseCalendar(const QByteArray& bytes) {
     ParsedCalendar result;
-    result.problem = unreadable(bytes);
+    const QByteArray lines = unfolded(bytes);
+    result.problem = unreadable(bytes, lines);
     if (!result.problem.isEmpty()) return result;
-    // Any line ends will do: old Mac files end their lines with CR alone.
-    QByteArray normal = bytes;
-    normal.replace("\r\n", "\n").replace('\r', '\n');
-    Component cal(icalparser_parse_string(normal.constData()));
-    if (!cal || icalcomponent_isa(cal.get()) != ICAL_VCALENDAR_COMPONENT) {
+    Component root;
+    {
+        // libical says what it could not read on standard error; it goes to the trace.
+        platform::StderrCapture said;
+        root.reset(icalparser_parse_string(lines.constData()));
+        const QString complaints = QString::fromUtf8(said.take()).trimmed();
+        if (!complaints.isEmpty()) qCWarning(lcCalendar).noquote() << "libical:" << complaints;
+    }
+    // One calendar, or several one after the other (which libical holds under one root).
+    QList<icalcomponent*> calendars;
+    if (root && icalcomponent_isa(root.get()) == ICAL_VCALENDAR_COMPONENT) {
+        calendars << root.get();
+    } else if (root && icalcomponent_isa(root.get()) == ICAL_XROOT_COMPONENT) {
+        for (icalcomponent* c = icalcomponent_get_first_component(root.get(), ICAL_VCALENDAR_COMPONENT); c;
+             c = icalcomponent_get_next_component(root.get(), ICAL_VCALENDAR_COMPONENT))
+            calendars << c;
+    }
+    if (calendars.isEmpty()) {
         result.problem = QStringLiteral("The file is not an iCalendar file that can be read.");
         return result;
     }
-    for (icalcomponent* e = icalcomponent_get_first_component(cal.get(), ICAL_VEVENT_COMPONENT); e;
-         e = icalcomponent_get_next_component(cal.get(), ICAL_VEVENT_COMPONENT)) {
-        CalendarEvent ev;
-        ev.summary = text(icalcomponent_get_summary(e));
-        try {
-            ev.plan = readEvent(e, ev.summary);
-            // The event keeps its identity: imported again, it is the same plan.
-            ev.plan->UID = text(icalcomponent_get_uid(e)).trimmed().left(kMostUid);
-        } catch (const Refused& r) {
-            ev.refusal = r.why;
+    QSet<QString> changedSeries; // UIDs of which one occurrence is written on its own
+    for (icalcomponent* cal : calendars)
+        for (icalcomponent* e = icalcomponent_get_first_component(cal, ICAL_VEVENT_COMPONENT); e;
+             e = icalcomponent_get_next_component(cal, ICAL_VEVENT_COMPONENT)) {
+            CalendarEvent ev;
+            ev.summary = text(icalcomponent_get_summary(e));
+            const QString uid = text(icalcomponent_get_uid(e)).trimmed().left(kMostUid);
+            if (countOf(e, ICAL_RECURRENCEID_PROPERTY) > 0) changedSeries.insert(uid);
+            try {
+                ev.plan = readEvent(e, ev.summary);
+                // The event keeps its identity: imported again, it is the same plan.
+                ev.plan->UID = uid;
+            } catch (const Refused& r) {
+                ev.refusal = r.why;
+            }
+            result.events.append(ev);
         }
-        result.events.append(ev);
-    }
+    // A series with an occurrence moved, changed or cancelled on its own would come back with that
+    // day at its old time: the series is refused whole.
+    for (CalendarEvent& ev : result.events)
+        if (ev.plan && !ev.plan->UID.isEmpty() && changedSeries.contains(ev.plan->UID)) {
+            ev.plan.reset();
+            ev.refusal = QStringLiteral("one of its occurrences was moved, changed or cancelled on its own "
+                                        "(RECURRENCE-ID), which a plan cannot keep");
+        }
     if (result.events.isEmpty()) result.problem = QStringLiteral("The file holds no events.");
     return result;
 }

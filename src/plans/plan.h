@@ -10,6 +10,9 @@
 
 namespace vantrel::plans {
 
+// An every-X-days plan repeats every 2 to 14 days, as the dosing wizard offers.
+constexpr int kMostDaysApart = 14;
+
 // The reminder setting of a plan, one notif row.
 struct Reminder {
     int NOTIFREF = -1;
@@ -39,6 +42,7 @@ struct Plan {
     double REPEND = 0;                     // the last day; 0 for no end
     double CHANGEDAT = 0;                  // when it was last written; 0 when not known
     QString UID;                           // its identity in calendar files; made at the first save
+    QString TITLE;                         // another calendar's name for it; empty for plans made here
     std::optional<int> NOTIFREF;           // null in a row that never had a reminder
     std::optional<Reminder> reminder;      // nothing when the row it points to is gone
 
@@ -48,9 +52,10 @@ struct Plan {
     bool itemFound = false; // the doctor's or medicine's row is there
 
     bool dose() const { return APPTTYPE == Kind::Dose; }
-    // What the calendar writes on it: the medicine's name, or "Dr. " and the doctor's; empty when
-    // that row is gone.
+    // What the calendar writes on it: its title from another calendar, else the medicine's name,
+    // or "Dr. " and the doctor's; empty when that row is gone.
     QString subject() const {
+        if (!TITLE.isEmpty()) return TITLE;
         if (!itemFound) return QString();
         return dose() ? itemName : QStringLiteral("Dr. ") + itemName;
     }

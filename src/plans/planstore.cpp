@@ -14,7 +14,7 @@ const QString kSelect = QStringLiteral(
     "SELECT p.APPTID, p.PATIENTREF, p.APPTTYPE, p.DRREF, p.MEDREF, p.STARTTIME, p.ENDTIME, p.REPTYPE, "
     "p.REPDAYS, p.REPEND, p.NOTIFREF, n.NOTIFREF, n.NOTIFTYPE, n.NOTIFMIN, n.NOTIFTEXT, n.PLAYAUDIO, "
     "n.AUDIOFILE, n.SENDEMAIL, n.EMAILFROM, n.EMAILTO, n.EMAILSUBJECT, n.EMAILMESSAGE, pt.NAME, "
-    "d.FIRSTNAME, d.LASTNAME, d.DRREF IS NOT NULL, m.NAME, p.CHANGEDAT, p.UID "
+    "d.FIRSTNAME, d.LASTNAME, d.DRREF IS NOT NULL, m.NAME, p.CHANGEDAT, p.UID, p.TITLE "
     "FROM planlist p LEFT JOIN notif n ON n.NOTIFREF = p.NOTIFREF "
     "LEFT JOIN patient pt ON pt.PATIENTREF = p.PATIENTREF LEFT JOIN doctor d ON d.DRREF = p.DRREF "
     "LEFT JOIN medicine m ON m.MEDREF = p.MEDREF");
@@ -50,10 +50,11 @@ Plan planFrom(const QSqlQuery& q) {
     p.personName = q.value(22).toString();
     p.itemFound = p.dose() ? !q.value(26).isNull() : q.value(25).toBool();
     p.itemName = p.dose() ? q.value(26).toString()
-                          : q.value(23).toString() + QLatin1Char(' ') + q.value(24).toString();
+                          : (q.value(23).toString() + QLatin1Char(' ') + q.value(24).toString()).trimmed();
     if (!p.itemFound) p.itemName.clear();
     p.CHANGEDAT = q.value(27).toDouble();
     p.UID = q.value(28).toString();
+    p.TITLE = q.value(29).toString();
     return p;
 }
 
@@ -106,12 +107,12 @@ int PlanStore::save(Plan& p) {
         const QVariantList fields{p.PATIENTREF, letter(p.APPTTYPE), p.DRREF,   p.MEDREF,
                                   p.STARTTIME,  p.ENDTIME,  letter(p.REPTYPE), p.REPDAYS,
                                   p.REPEND,     notifRef,   p.CHANGEDAT > 0 ? QVariant(p.CHANGEDAT) : QVariant(),
-                                  p.UID};
+                                  p.UID,        p.TITLE.isEmpty() ? QVariant() : QVariant(p.TITLE)};
         if (p.APPTID < 0) {
             QSqlQuery& q =
                 m_db.run(QStringLiteral("INSERT INTO planlist (PATIENTREF, APPTTYPE, DRREF, MEDREF, "
-                                        "STARTTIME, ENDTIME, REPTYPE, REPDAYS, REPEND, NOTIFREF, CHANGEDAT, UID) "
-                                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                        "STARTTIME, ENDTIME, REPTYPE, REPDAYS, REPEND, NOTIFREF, CHANGEDAT, UID, TITLE) "
+                                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                          fields);
             p.APPTID = q.lastInsertId().toInt();
             q.finish();
@@ -119,7 +120,7 @@ int PlanStore::save(Plan& p) {
             m_db.run(QStringLiteral(
                          "UPDATE planlist SET PATIENTREF = ?, APPTTYPE = ?, DRREF = ?, MEDREF = ?, "
                          "STARTTIME = ?, ENDTIME = ?, REPTYPE = ?, REPDAYS = ?, REPEND = ?, NOTIFREF = ?, "
-                         "CHANGEDAT = ?, UID = ? WHERE APPTID = ?"),
+                         "CHANGEDAT = ?, UID = ?, TITLE = ? WHERE APPTID = ?"),
                      fields + QVariantList{p.APPTID})
                 .finish();
         }

@@ -96,7 +96,7 @@ std::optional<QString> checkEmail(const QString& from, const QString& to, const 
 std::optional<QString> checkXDays(const QString& text) {
     const auto v = wholeNumber(text);
     if (!v) return QStringLiteral("Invalid number of days");
-    if (*v < 2 || *v > 14) return QStringLiteral("Number of days must be between 2 and 14");
+    if (*v < 2 || *v > kMostDaysApart) return QStringLiteral("Number of days must be between 2 and 14");
     return std::nullopt;
 }
 

@@ -116,7 +116,9 @@ private slots:
         QCOMPARE(all.size(), 2);
         QCOMPARE(all[0].itemName, QString("Vitamin D"));
         QCOMPARE(all[0].reminder->NOTIFMIN, 5);
-        QCOMPARE(all[1].itemName, QString("Dentist Miller"));
+        // Another calendar's appointment names no doctor: "Other", with its summary as its title.
+        QCOMPARE(all[1].itemName, QString("Other"));
+        QCOMPARE(all[1].subject(), QString("Dentist Miller"));
         // The reminders and the lists follow the new plans.
         QVERIFY(!f.ctx.NotifsLoaded);
         QCOMPARE(test::count(f.ctx.db, "dlref"), 1);

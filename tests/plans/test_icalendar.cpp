@@ -230,8 +230,9 @@ private slots:
         QVERIFY(unfolded.contains("UID:vantrel-plan-7@vantrel-planner"));
         QVERIFY(unfolded.contains("SUMMARY:Amoxicillin (Alice)"));
         QVERIFY(unfolded.contains("SUMMARY:Dr. Gregory House (Alice)"));
-        QVERIFY(unfolded.contains("RRULE:FREQ=DAILY;UNTIL=20270131T130000Z;INTERVAL=3") ||
-                unfolded.contains("RRULE:FREQ=DAILY;INTERVAL=3;UNTIL=20270131T130000Z"));
+        // UNTIL is the last second of the end day, 23:59:59 in New York.
+        QVERIFY(unfolded.contains("RRULE:FREQ=DAILY;UNTIL=20270201T045959Z;INTERVAL=3") ||
+                unfolded.contains("RRULE:FREQ=DAILY;INTERVAL=3;UNTIL=20270201T045959Z"));
         QVERIFY(unfolded.contains("RRULE:FREQ=WEEKLY;BYDAY=MO,WE,FR"));
         // A weekly plan starts on its first chosen day, as the calendar shows it.
         QVERIFY(unfolded.contains("DTSTART;TZID=America/New_York:20261211T093000"));
@@ -444,13 +445,13 @@ private slots:
         QVERIFY(parsed.problem.isEmpty());
         Store s("refused");
         const auto report = plans::importCalendar(s.db, parsed, 1, dt::encode(2026, 12, 11));
-        QCOMPARE(report.written, 1);
+        QCOMPARE(report.written, 2); // the good one, and the floating one read on this computer's clock
         QMap<QString, QString> why;
         for (const auto& [summary, reason] : report.refused)
             why[summary] = reason;
         const QMap<QString, QString> expected{
             {"Monthly", "monthly"},          {"Monthday", "BYMONTHDAY"},   {"Counted", "COUNT"},
-            {"Excepted", "EXDATE"},          {"Extra", "RDATE"},           {"Floating", "floating"},
+            {"Excepted", "EXDATE"},          {"Extra", "RDATE"},
             {"Allday", "whole days"},        {"Fortnight", "every 2 weeks"}, {"Nthmonday", "numbered weekday"},
             {"Unknownzone", "Mars/Olympus"}, {"Early", "2880 minutes"},    {"Fixed", "fixed time"},
             {"Yearly", "yearly"}};
@@ -459,11 +460,13 @@ private slots:
             QVERIFY2(why[it.key()].contains(it.value()), qPrintable(it.key() + ": " + why[it.key()]));
         // The good one: an appointment with a doctor named as its summary, on Mondays and Thursdays.
         const QList<Plan> kept = plans::PlanStore(s.db).loadAll(1);
-        QCOMPARE(kept.size(), 1);
+        QCOMPARE(kept.size(), 2);
+        QCOMPARE(kept[1].STARTTIME, dt::encode(2026, 12, 14, 9, 0));
         QCOMPARE(kept[0].APPTTYPE, plans::Kind::Appointment);
         QCOMPARE(kept[0].REPTYPE, plans::Repeat::Weekly);
         QCOMPARE(kept[0].repeatDays(), QString("25"));
-        QCOMPARE(kept[0].itemName.trimmed(), QString("Good"));
+        QCOMPARE(kept[0].itemName, QString("Other")); // the summary names no doctor
+        QCOMPARE(kept[0].TITLE, QString("Good"));
         QVERIFY(std::any_of(report.refused.begin(), report.refused.end(), [](const auto& r) {
             return r.first == QLatin1String("Monthly") && r.second.startsWith(QLatin1String("it repeats monthly"));
         }));
@@ -502,19 +505,35 @@ private slots:
         }
     }
 
-    // An event of another zone keeps its moment; a weekday rule follows the day it falls on here.
+    // An event of another zone keeps its moment. A repeat keeps its time of day here only where
+    // the two clocks stay the same distance apart all year (its weekdays follow the day it falls
+    // on here); where they part, as Tokyo's and New York's do in summer, it is refused.
     void otherZone() {
-        QByteArray ics = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//EN\r\n"
-                         "BEGIN:VTIMEZONE\r\nTZID:Asia/Tokyo\r\nBEGIN:STANDARD\r\nDTSTART:19700101T000000\r\n"
-                         "TZOFFSETFROM:+0900\r\nTZOFFSETTO:+0900\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n";
+        const QByteArray tokyo = "BEGIN:VTIMEZONE\r\nTZID:Asia/Tokyo\r\nBEGIN:STANDARD\r\nDTSTART:19700101T000000\r\n"
+                                 "TZOFFSETFROM:+0900\r\nTZOFFSETTO:+0900\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n";
+        QByteArray ics = kHeader + tokyo;
         // Monday 10:00 in Tokyo is Sunday 20:00 in New York (winter).
-        ics += vevent("Tokyo", "DTSTART;TZID=Asia/Tokyo:20261214T100000\r\nRRULE:FREQ=WEEKLY;BYDAY=MO,WE\r\n");
+        ics += vevent("Once", "DTSTART;TZID=Asia/Tokyo:20261214T100000\r\n");
+        ics += vevent("Weekly", "DTSTART;TZID=Asia/Tokyo:20261214T100000\r\nRRULE:FREQ=WEEKLY;BYDAY=MO,WE\r\n");
+        // Chicago keeps New York's changes an hour behind: Monday 23:30 there is Tuesday 0:30 here.
+        ics += vevent("Chicago", "DTSTART;TZID=America/Chicago:20261214T233000\r\nRRULE:FREQ=WEEKLY;BYDAY=MO,WE\r\n");
+        ics += vevent("Utc", "DTSTART:20270110T130000Z\r\nRRULE:FREQ=DAILY\r\n");
+        ics += vevent("UtcWinter", "DTSTART:20270110T130000Z\r\nRRULE:FREQ=DAILY;UNTIL=20270301T000000Z\r\n");
         ics += "END:VCALENDAR\r\n";
         const auto parsed = plans::parseCalendar(ics);
-        QVERIFY(parsed.events.value(0).plan);
-        const Plan p = *parsed.events[0].plan;
-        QCOMPARE(p.STARTTIME, dt::encode(2026, 12, 13, 20, 0));
-        QCOMPARE(p.repeatDays(), QString("13")); // Sunday and Tuesday here
+        QCOMPARE(parsed.events.size(), 5);
+        QVERIFY(parsed.events[0].plan);
+        QCOMPARE(parsed.events[0].plan->STARTTIME, dt::encode(2026, 12, 13, 20, 0));
+        QVERIFY(!parsed.events[1].plan);
+        QVERIFY2(parsed.events[1].refusal.contains("Asia/Tokyo"), qPrintable(parsed.events[1].refusal));
+        QVERIFY2(parsed.events[2].plan, qPrintable(parsed.events[2].refusal));
+        QCOMPARE(parsed.events[2].plan->STARTTIME, dt::encode(2026, 12, 15, 0, 30));
+        QCOMPARE(parsed.events[2].plan->repeatDays(), QString("35")); // Tuesday and Thursday here
+        QVERIFY(!parsed.events[3].plan);
+        QVERIFY2(parsed.events[3].refusal.contains("UTC"), qPrintable(parsed.events[3].refusal));
+        // Over a winter only, UTC keeps one distance from New York's clock: 8:00 here.
+        QVERIFY(parsed.events[4].plan);
+        QCOMPARE(parsed.events[4].plan->STARTTIME, dt::encode(2027, 1, 10, 8, 0));
     }
 };
 

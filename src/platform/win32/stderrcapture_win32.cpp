@@ -1,0 +1,47 @@
+#include "platform/stderrcapture.h"
+
+#include <io.h>
+
+namespace vantrel::platform {
+
+StderrCapture::StderrCapture() {
+    std::fflush(stderr);
+    m_file = std::tmpfile();
+    if (!m_file) return;
+    m_saved = ::_dup(2);
+    if (m_saved < 0 || ::_dup2(::_fileno(m_file), 2) < 0) {
+        if (m_saved >= 0) ::_close(m_saved);
+        m_saved = -1;
+        std::fclose(m_file);
+        m_file = nullptr;
+    }
+}
+
+StderrCapture::~StderrCapture() {
+    restore();
+    if (m_file) std::fclose(m_file);
+}
+
+void StderrCapture::restore() {
+    if (m_saved < 0) return;
+    std::fflush(stderr);
+    ::_dup2(m_saved, 2);
+    ::_close(m_saved);
+    m_saved = -1;
+}
+
+std::string StderrCapture::take() {
+    restore();
+    std::string out;
+    if (!m_file) return out;
+    std::rewind(m_file);
+    char buffer[4096];
+    size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, m_file)) > 0 && out.size() < 65536)
+        out.append(buffer, n);
+    std::fclose(m_file);
+    m_file = nullptr;
+    return out;
+}
+
+} // namespace vantrel::platform
