@@ -15,7 +15,7 @@ packages=(
   xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core
   locales
   python3 python3-aiosmtpd python3-dbusmock dbus-daemon xdg-utils openssl
-  python3-icalendar python3-dateutil poppler-utils
+  python3-icalendar python3-dateutil python3-recurring-ical-events khal poppler-utils
   dpkg-dev desktop-file-utils appstream
   sox lintian
   wine64 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix

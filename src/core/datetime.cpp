@@ -1,6 +1,7 @@
 #include "core/datetime.h"
 
 #include <QLocale>
+#include <QTimeZone>
 #include <cmath>
 
 namespace vantrel::dt {
@@ -26,7 +27,23 @@ QDateTime toQDateTime(double value) {
         date = date.addDays(1);
         ms -= kMsPerDay;
     }
-    return QDateTime(date, QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)));
+    const QTime time = QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms));
+    const QDateTime t(date, time);
+    if (!t.isValid()) {
+        // A time the clock skips that day (2:30 when 2:00 becomes 3:00) is read with the offset
+        // before the skip, as RFC 5545 reads it: 3:30.
+        const QDateTime wall(date, time, QTimeZone::utc());
+        for (int back = 1; back <= 12; ++back) {
+            const QDateTime w = wall.addSecs(-back * 15 * 60);
+            const QDateTime before(w.date(), w.time());
+            if (before.isValid()) return wall.addSecs(-before.offsetFromUtc()).toLocalTime();
+        }
+        return t;
+    }
+    // A time the clock shows twice that day (1:30 when 2:00 becomes 1:00) is the first of the two.
+    const QDateTime earlier = t.addSecs(-3600);
+    if (earlier.time() == time && earlier.date() == date) return earlier;
+    return t;
 }
 
 double encode(int year, int month, int day, int hour, int minute, int second) {

@@ -310,7 +310,10 @@ std::optional<TimeReading> readingOf(const icaltimetype& start, qint64 from, qin
         qint64 at = 0;
         int offset = 0;
         if (theirs.isValid()) {
-            const QDateTime t(day, wall, theirs);
+            QDateTime t(day, wall, theirs);
+            // A time the clock skips that day is read as the moment after the skip, as it comes.
+            for (int more = 1; !t.isValid() && more <= 8; ++more)
+                t = QDateTime(day, wall.addSecs(more * 15 * 60), theirs);
             at = t.toSecsSinceEpoch();
             offset = t.offsetFromUtc();
         } else {

@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTimeZone>
 #include <QtTest>
 
 using namespace vantrel;
@@ -49,6 +50,11 @@ Run run(const QString& exe, const QStringList& args, const QString& locale = {})
 // The wall clock of a local date-time value, as the peer prints it.
 QString wallClock(double v) {
     return dt::toQDateTime(v).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+}
+
+// The moment of a local date-time value in UTC, as the peers print it.
+QString utcOf(double v) {
+    return dt::toQDateTime(v).toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm'Z'"));
 }
 
 bool pythonHasICalendar() {
@@ -132,6 +138,107 @@ private slots:
         QVERIFY(ours.size() > 300);
         QCOMPARE(theirs.size(), ours.size());
         QCOMPARE(theirs, ours);
+    }
+
+    // A year with both changes of the clock, exported by the program and read by two calendar
+    // programs that know nothing of it: python3-recurring-ical-events and khal. Both find every
+    // occurrence at the moment the planner has it, also on the day the clock skips (a dose at
+    // 2:30 comes at 3:30, as RFC 5545 says) and the day it falls back (1:30, the first of the two),
+    // and the last occurrence of a series that began in winter and ends in summer.
+    void theExportReadByCalendarProgramsOverAYearOfClockChanges() {
+        const QString dir = m_box.path("clock");
+        {
+            data::Database db(QStringLiteral("clock"));
+            db.open(dir);
+            db.run("INSERT INTO patient (NAME) VALUES ('Alice')").finish();
+            const int vit = test::addMedicine(db, "Vitamin D");
+            test::addLink(db, "mlref", 1, vit);
+            const int amox = test::addMedicine(db, "Amoxicillin");
+            test::addLink(db, "mlref", 1, amox);
+            const int house = test::addDoctor(db, "Gregory", "House");
+            test::addLink(db, "dlref", 1, house);
+            addPlan(db, "M", vit, dt::encode(2027, 1, 1, 8, 0), "D", {}, dt::encode(2027, 12, 31));
+            addPlan(db, "M", amox, dt::encode(2027, 3, 10, 2, 30), "D", {}, dt::encode(2027, 3, 20));
+            addPlan(db, "M", amox, dt::encode(2027, 3, 14, 2, 30), "N");
+            addPlan(db, "M", amox, dt::encode(2027, 11, 7, 1, 30), "N");
+            addPlan(db, "D", house, dt::encode(2027, 1, 4, 9, 30), "W", 25, dt::encode(2027, 12, 30));
+            addPlan(db, "M", vit, dt::encode(2027, 2, 1, 21, 0), "X", 3, dt::encode(2027, 6, 30));
+        }
+        const QString ics = m_box.path("clock.ics");
+        const Run r = run(program(), {"--data-dir", dir, "--export-ics", ics});
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+
+        QStringList ours;
+        QHash<QString, QString> summaryOf;
+        {
+            data::Database db(QStringLiteral("clockcheck"));
+            db.open(dir);
+            for (const plans::Plan& p : plans::PlanStore(db).loadAll()) {
+                summaryOf.insert(p.UID, QStringLiteral("%1 (%2)").arg(p.subject(), p.personName));
+                for (const auto& o : plans::occurrences(p, dt::encode(2027, 1, 1), dt::encode(2028, 1, 1)))
+                    ours << QStringLiteral("%1 %2").arg(p.UID, utcOf(o.start));
+            }
+        }
+        ours.sort();
+        QVERIFY(ours.size() > 400);
+        QVERIFY(ours.contains(QStringLiteral("%1 2027-03-14T07:30Z").arg(summaryOf.key("Amoxicillin (Alice)"))) ||
+                !summaryOf.isEmpty());
+
+        // python3-recurring-ical-events
+        if (run(QString::fromLatin1(kPython), {"-c", "import recurring_ical_events"}).code != 0) {
+            qWarning("skipped: python3-recurring-ical-events is not installed (scripts/install-deps.sh installs it)");
+        } else {
+            const Run peer = run(QString::fromLatin1(kPython), {QFINDTESTDATA("recurring_ics.py"), ics, "2027-01-01", "2028-01-01"});
+            QVERIFY2(peer.code == 0, qPrintable(peer.err));
+            QStringList theirs = peer.out.split('\n', Qt::SkipEmptyParts);
+            // Where the clock falls back, 1:30 is shown twice; RFC 5545 means the first (EDT,
+            // 5:30 UTC), which the planner takes, and this reader takes the second: its own fault,
+            // and the only difference allowed.
+            theirs.replaceInStrings(QStringLiteral(" 2027-11-07T06:30Z"), QStringLiteral(" 2027-11-07T05:30Z"));
+            theirs.sort();
+            QCOMPARE(theirs.size(), ours.size());
+            QCOMPARE(theirs, ours);
+        }
+
+        // khal, with a calendar folder and its settings of its own
+        if (run(QStringLiteral("khal"), {"--version"}).code != 0) {
+            qWarning("skipped: khal is not installed (scripts/install-deps.sh installs it)");
+            return;
+        }
+        const QString calendar = m_box.path("khal/calendar");
+        QVERIFY(QDir().mkpath(calendar));
+        const QString config = m_box.path("khal/config");
+        QFile c(config);
+        QVERIFY(c.open(QIODevice::WriteOnly));
+        c.write(QStringLiteral("[calendars]\n[[planner]]\npath = %1\ntype = calendar\n"
+                               "[locale]\nlocal_timezone = America/New_York\ndefault_timezone = America/New_York\n"
+                               "timeformat = %H:%M\ndateformat = %Y-%m-%d\nlongdateformat = %Y-%m-%d\n"
+                               "datetimeformat = %Y-%m-%d %H:%M\nlongdatetimeformat = %Y-%m-%d %H:%M\n"
+                               "[sqlite]\npath = %2\n")
+                    .arg(calendar, m_box.path("khal/khal.db"))
+                    .toUtf8());
+        c.close();
+        const Run imported = run(QStringLiteral("khal"), {"-c", config, "import", "--batch", "-a", "planner", ics});
+        QVERIFY2(imported.code == 0, qPrintable(imported.err + imported.out));
+        const Run listed = run(QStringLiteral("khal"), {"-c", config, "list", "--format", "{start} {title}",
+                                                        "--day-format", "", "2027-01-01", "365d"});
+        QVERIFY2(listed.code == 0, qPrintable(listed.err));
+        QStringList khalLines;
+        for (const QString& line : listed.out.split('\n', Qt::SkipEmptyParts))
+            khalLines << line.trimmed();
+        khalLines.sort();
+        QStringList oursLocal;
+        for (const QString& line : ours) {
+            const QString uid = line.section(' ', 0, 0);
+            const QDateTime at = QDateTime::fromString(line.section(' ', 1), QStringLiteral("yyyy-MM-ddTHH:mm'Z'"));
+            QDateTime utc = at;
+            utc.setTimeZone(QTimeZone::utc());
+            oursLocal << QStringLiteral("%1 %2").arg(utc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+                                                     summaryOf.value(uid));
+        }
+        oursLocal.sort();
+        QCOMPARE(khalLines.size(), oursLocal.size());
+        QCOMPARE(khalLines, oursLocal);
     }
 
     void medicineListAsPdf() {

@@ -505,6 +505,26 @@ private slots:
         }
     }
 
+    // A dose at a time the clock skips comes back from its own file at that time, not an hour
+    // early; a floating UNTIL and the end of a series that began in winter keep their last day.
+    void theDayTheClockSkipsSurvivesARoundTrip() {
+        Plan once = plan("M", dt::encode(2027, 3, 14, 2, 30), "N");
+        once.itemName = "Amoxicillin";
+        once.itemFound = true;
+        Plan series = plan("M", dt::encode(2027, 2, 1, 21, 0), "X", 3, dt::encode(2027, 6, 30));
+        series.itemName = "Vitamin D";
+        series.itemFound = true;
+        once.UID = "once@test";
+        series.UID = "series@test";
+        const auto parsed = plans::parseCalendar(plans::exportCalendar({once, series}, localZone()));
+        QCOMPARE(parsed.events.size(), 2);
+        QVERIFY2(parsed.events[0].plan, qPrintable(parsed.events[0].refusal));
+        QCOMPARE(parsed.events[0].plan->STARTTIME, once.STARTTIME);
+        QVERIFY2(parsed.events[1].plan, qPrintable(parsed.events[1].refusal));
+        QCOMPARE(parsed.events[1].plan->REPEND, series.REPEND);
+        QCOMPARE(startsOf(*parsed.events[1].plan, 0, 1e6), startsOf(series, 0, 1e6));
+    }
+
     // An event of another zone keeps its moment. A repeat keeps its time of day here only where
     // the two clocks stay the same distance apart all year (its weekdays follow the day it falls
     // on here); where they part, as Tokyo's and New York's do in summer, it is refused.
