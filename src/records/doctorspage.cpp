@@ -4,6 +4,7 @@
 
 #include "data/listquery.h"
 #include "data/table.h"
+#include "plans/occurrences.h"
 #include "records/adddoctor.h"
 #include "ui/messages.h"
 #include "widgets/datagrid.h"
@@ -48,7 +49,8 @@ DoctorsPage::DoctorsPage(PageHost& host, QWidget* parent) : RecordsPage(host, pa
                             {QStringLiteral("First Name"), QStringLiteral("firstname"), 86},
                             {QStringLiteral("Specialization"), QStringLiteral("specialty"), 122}});
     planGrid()->setColumns({{QStringLiteral("Start Time"), QStringLiteral("STARTTIME"), 135},
-                            {QStringLiteral("End Time"), QStringLiteral("ENDTIME"), 146}});
+                            {QStringLiteral("End Time"), QStringLiteral("ENDTIME"), 146},
+                            {tr("Schedule"), QStringLiteral("REPTYPE"), 150}});
     listGrid()->onRowChanging = [this](int row) { return DBAdvStringGrid1RowChanging(row); };
     connect(listGrid(), &DataGrid::clickSort, this, &DoctorsPage::DBAdvStringGrid1ClickSort);
     connect(listGrid(), &DataGrid::dblClickCell, this, &DoctorsPage::DBAdvStringGrid1DblClickCell);
@@ -169,6 +171,21 @@ void DoctorsPage::btnEditDrApptClick() {
 }
 void DoctorsPage::btnRemoveDrApptClick() {
     removePlan(QStringLiteral("Are you sure you want to remove the selected appointment?"));
+}
+
+// An appointment shows its start, its end and its schedule: "Once", or the repeat another
+// calendar gave it.
+RecordsPage::PlanCells DoctorsPage::planCells(const data::Table& plan) const {
+    PlanCells cells = RecordsPage::planCells(plan);
+    plans::Plan p;
+    p.STARTTIME = plan.number(QStringLiteral("STARTTIME"));
+    p.REPTYPE = plans::fromLetter<plans::Repeat>(plan.text(QStringLiteral("REPTYPE")));
+    p.REPDAYS = plan.value(QStringLiteral("REPDAYS"));
+    p.REPEND = plan.number(QStringLiteral("REPEND"));
+    const QString schedule = p.REPTYPE == plans::Repeat::Once ? tr("Once") : plans::scheduleInWords(p, m_host.ctx.clock->today());
+    cells.text << schedule;
+    cells.keys << schedule;
+    return cells;
 }
 
 data::Table& DoctorsPage::rowCursor() const {

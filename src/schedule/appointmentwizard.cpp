@@ -1,6 +1,7 @@
 #include "schedule/appointmentwizard.h"
 
 #include "core/datetime.h"
+#include "plans/occurrences.h"
 #include "session/context.h"
 #include "ui/dialogs.h"
 #include "widgets/timebox.h"
@@ -64,6 +65,14 @@ TfrmAppointment::TfrmAppointment(Context& ctx, plans::Household& household, Mode
         MonthCalendar1->setSelectedDate(dt::toQDateTime(start).date());
         DateTimePicker1->setTime(dt::toQDateTime(start).time());
         cbLength->setCurrentIndex(plans::lengthItemFor(m_plan.ENDTIME - start));
+        // An appointment another calendar made repeating keeps its repeat; the page says so.
+        if (m_plan.REPTYPE != plans::Repeat::Once) {
+            auto* repeat = new QLabel(tr("Repeats: %1. The repeat is kept.").arg(plans::scheduleInWords(m_plan, today)), time);
+            repeat->setObjectName(QStringLiteral("lblRepeat"));
+            repeat->setWordWrap(true);
+            repeat->setTextFormat(Qt::PlainText);
+            tl->addWidget(repeat, 6, 0, 1, 2);
+        }
     } else {
         cbLength->setCurrentIndex(1); // one hour
         MonthCalendar1->setSelectedDate(dt::toQDateTime(today + 1).date());
@@ -94,7 +103,8 @@ void TfrmAppointment::fillPlan(plans::Plan& plan) {
     plan.APPTTYPE = plans::Kind::Appointment;
     plan.DRREF = m_drRef;
     plan.MEDREF = -1;
-    plan.REPTYPE = plans::Repeat::Once;
+    // A new appointment happens once; an edited one keeps the repeat another calendar gave it.
+    if (m_mode == Mode::Add) plan.REPTYPE = plans::Repeat::Once;
 }
 
 } // namespace vantrel

@@ -145,6 +145,36 @@ private slots:
         QCOMPARE(row(f.ctx.db, "SELECT NOTIFMIN FROM notif")["NOTIFMIN"].toInt(), 0);
     }
 
+    // An appointment another calendar made weekly shows its schedule in the list and in the
+    // wizard, and an edit of its time keeps the repeat.
+    void aRepeatingAppointmentKeepsItsRepeatThroughAnEdit() {
+        MainWindowFixture f({}, household);
+        test::PlanSpec p;
+        p.type = "D";
+        p.doctor = 1;
+        p.start = at(8, 14, 30);
+        p.repeat = "W";
+        p.days = "25";
+        const int id = test::addPlan(f.ctx.db, p);
+        f.ctx.db.run("UPDATE planlist SET ENDTIME = ?", {at(8, 15, 30)});
+        f.window->cbPatientChange();
+        auto* list = f.find<DataGrid>("DBAdvStringGrid2");
+        QVERIFY(list);
+        QVERIFY2(list->item(0, 2) && list->item(0, 2)->text().startsWith("Mon, Thu"),
+                 qPrintable(list->item(0, 2) ? list->item(0, 2)->text() : QString("no cell")));
+        TfrmAppointment w(f.ctx, *f.window->household(), Mode::Edit, 1, id, f.window.get());
+        QVERIFY(in<QLabel>(&w, "lblRepeat")->text().startsWith("Repeats: Mon, Thu"));
+        in<QTimeEdit>(&w, "DateTimePicker1")->setTime(QTime(15, 0));
+        Messages::clearShown();
+        walkToFinish(&w);
+        next(&w);
+        QVERIFY2(Messages::shown().isEmpty(), qPrintable(Messages::shown().join('\n')));
+        const QVariantMap after = row(f.ctx.db, "SELECT * FROM planlist");
+        QCOMPARE(after["REPTYPE"].toString(), QStringLiteral("W"));
+        QCOMPARE(after["REPDAYS"].toInt(), 25);
+        QCOMPARE(dt::toQDateTime(after["STARTTIME"].toDouble()).time(), QTime(15, 0));
+    }
+
     void cancelWritesNothingInAddAndEdit() {
         MainWindowFixture f({}, household);
         test::PlanSpec p;

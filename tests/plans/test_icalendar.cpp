@@ -353,6 +353,13 @@ private slots:
         const auto ben = plans::importCalendar(to.db, parsed, 2, dt::encode(2026, 12, 11, 9, 0));
         QCOMPARE(ben.written, 4);
         QCOMPARE(test::count(to.db, "planlist"), 8);
+        // ... with the household's doctor and medicine, linked, not a second record of each.
+        QCOMPARE(ben.doctorsAdded, 1);
+        QCOMPARE(ben.medicinesAdded, 1);
+        QCOMPARE(test::count(to.db, "medicine"), 1);
+        QCOMPARE(test::count(to.db, "doctor"), 1);
+        QCOMPARE(test::count(to.db, "dlref WHERE PATIENTREF = 2"), 1);
+        QCOMPARE(test::count(to.db, "mlref WHERE PATIENTREF = 2"), 1);
 
         // A plan removed leaves its UID as a tombstone.
         const Plan gone = plans::PlanStore(to.db).loadAll(1)[0];
