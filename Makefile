@@ -24,10 +24,11 @@ test: build
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
 
-# The start-up bench needs an X server of its own.
+# The start-up bench needs an X server of its own; the import bench finds the calendar module in
+# the build.
 bench: configure
 	cmake --build $(BUILD_DIR) --target benchmarks
-	@set -e; for b in $(BUILD_DIR)/bench/bench_*; do \
+	@set -e; export VANTREL_MODULE_DIR=$(abspath $(BUILD_DIR)); for b in $(BUILD_DIR)/bench/bench_*; do \
 	  [ -f $$b ] && [ -x $$b ] || continue; \
 	  case $$b in *bench_startup) xvfb-run -a -s "-screen 0 1280x1024x24" $$b ;; *) $$b ;; esac; done
 

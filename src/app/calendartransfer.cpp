@@ -17,10 +17,13 @@
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QEventLoop>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QThread>
 #include <QTimeZone>
 #include <QVBoxLayout>
 
@@ -90,6 +93,9 @@ TfrmImportResult::TfrmImportResult(const plans::ImportReport& report, const QStr
         summary += QStringLiteral("\nAdded to the profile: %1 doctor(s), %2 medicine(s).")
                        .arg(report.doctorsAdded)
                        .arg(report.medicinesAdded);
+    if (report.notReached > 0)
+        summary += QLatin1Char('\n') + tr("The import was cancelled: %n event(s) were left as they were in the file.",
+                                          nullptr, report.notReached);
     auto* lblImported = new QLabel(summary, this);
     lblImported->setObjectName(QStringLiteral("lblImported"));
     lblImported->setTextFormat(Qt::PlainText);
@@ -181,7 +187,25 @@ bool CalendarTransfer::importCalendar(PageHost& host) {
         Messages::warning(host.window, errorText(e));
         return false;
     }
-    const plans::ParsedCalendar parsed = plans::parseCalendar(bytes);
+    // A large file is read on a worker and written in batches, with its progress and Cancel;
+    // the reminders go on meanwhile, and the main window waits.
+    QProgressDialog progress(tr("Reading the calendar file..."), tr("&Cancel"), 0, 0, host.window);
+    progress.setObjectName(QStringLiteral("dlgImportProgress"));
+    progress.setWindowTitle(QStringLiteral("Import Calendar"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(400);
+    progress.setAutoReset(false);
+    progress.setAccessibleName(tr("Import progress"));
+    plans::ParsedCalendar parsed;
+    {
+        QEventLoop waiting;
+        std::unique_ptr<QThread> reader(QThread::create([&parsed, &bytes] { parsed = plans::parseCalendar(bytes); }));
+        QObject::connect(reader.get(), &QThread::finished, &waiting, &QEventLoop::quit);
+        reader->start();
+        waiting.exec();
+        reader->wait();
+    }
+    if (progress.wasCanceled()) return false;
     if (!parsed.problem.isEmpty()) {
         Messages::warning(host.window, QStringLiteral("\"%1\" cannot be imported. %2 Nothing was imported.")
                                            .arg(shown(file), parsed.problem));
@@ -189,7 +213,15 @@ bool CalendarTransfer::importCalendar(PageHost& host) {
     }
     plans::ImportReport report;
     try {
-        report = host.household->importCalendar(parsed, host.ctx.CurrentPatientRef, host.ctx.clock->nowValue());
+        report = host.household->importCalendar(
+            parsed, host.ctx.CurrentPatientRef, host.ctx.clock->nowValue(), [&progress](qsizetype done, qsizetype total) {
+                progress.setLabelText(tr("Importing the calendar: %1 of %2 events...").arg(done).arg(total));
+                progress.setMaximum(static_cast<int>(total));
+                progress.setValue(static_cast<int>(done));
+                QCoreApplication::processEvents();
+                return !progress.wasCanceled();
+            });
+        progress.close();
     } catch (const std::exception& e) {
         Messages::error(host.window, errorText(e));
         return true; // what was written before the fault stays, and is shown

@@ -4,6 +4,7 @@
 // profile (the export also on the whole household) and says what it did.
 #include "plans/calendarimport.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class QRadioButton;
@@ -36,6 +37,8 @@ private:
 };
 
 class CalendarTransfer {
+    Q_DECLARE_TR_FUNCTIONS(CalendarTransfer)
+
 public:
     // The file's bytes, at most one more than a calendar may have, so that a device or a pipe that
     // never ends is not read on and on; throws PlatformError naming a file that cannot be read.

@@ -89,38 +89,56 @@ int addItem(data::Database& db, const Plan& plan, int patientRef) {
 
 } // namespace
 
-ImportReport importCalendar(data::Database& db, const ParsedCalendar& calendar, int patientRef, double now) {
-    ImportReport report;
-    for (const CalendarEvent& event : calendar.events) {
-        if (!event.plan) {
-            report.refused.append({event.summary, event.refusal});
-            continue;
-        }
-        Plan plan = *event.plan;
-        plan.APPTID = -1;
-        plan.NOTIFREF.reset();
-        plan.PATIENTREF = patientRef;
-        plan.CHANGEDAT = now;
-        bool added = false, updated = false;
-        db.transaction([&] {
-            // An event whose UID the profile has already is that plan, written again: updated in
-            // place, never a second copy. Another profile makes its own.
-            if (const auto existing = PlanStore(db).findByUid(patientRef, plan.UID)) {
-                plan.APPTID = existing->APPTID;
-                plan.NOTIFREF = existing->NOTIFREF;
-                updated = true;
-            }
-            int key = findItem(db, plan, patientRef);
-            if (key < 0) {
-                key = addItem(db, plan, patientRef);
-                added = true;
-            }
-            (plan.dose() ? plan.MEDREF : plan.DRREF) = key;
-            PlanStore(db).save(plan);
-        });
-        ++(updated ? report.updated : report.written);
-        if (added) ++(plan.dose() ? report.medicinesAdded : report.doctorsAdded);
+namespace {
+
+// One event written as a plan of the profile, with the doctor or medicine it needs.
+void importEvent(data::Database& db, const CalendarEvent& event, int patientRef, double now, ImportReport& report) {
+    if (!event.plan) {
+        report.refused.append({event.summary, event.refusal});
+        return;
     }
+    Plan plan = *event.plan;
+    plan.APPTID = -1;
+    plan.NOTIFREF.reset();
+    plan.PATIENTREF = patientRef;
+    plan.CHANGEDAT = now;
+    // An event whose UID the profile has already is that plan, written again: updated in place,
+    // never a second copy. Another profile makes its own.
+    bool updated = false;
+    if (const auto existing = PlanStore(db).findByUid(patientRef, plan.UID)) {
+        plan.APPTID = existing->APPTID;
+        plan.NOTIFREF = existing->NOTIFREF;
+        updated = true;
+    }
+    int key = findItem(db, plan, patientRef);
+    const bool added = key < 0;
+    if (added) key = addItem(db, plan, patientRef);
+    (plan.dose() ? plan.MEDREF : plan.DRREF) = key;
+    PlanStore(db).save(plan);
+    ++(updated ? report.updated : report.written);
+    if (added) ++(plan.dose() ? report.medicinesAdded : report.doctorsAdded);
+}
+
+} // namespace
+
+ImportReport importCalendar(data::Database& db, const ParsedCalendar& calendar, int patientRef, double now,
+                            const ImportProgress& progress) {
+    ImportReport report;
+    const qsizetype total = calendar.events.size();
+    for (qsizetype first = 0; first < total; first += kImportBatch) {
+        if (first > 0 && progress && !progress(first, total)) {
+            report.notReached = static_cast<int>(total - first);
+            break;
+        }
+        // The batch lands whole or not at all: what it had counted is counted again only once.
+        ImportReport batch = report;
+        db.transaction([&] {
+            for (qsizetype i = first; i < std::min(total, first + kImportBatch); ++i)
+                importEvent(db, calendar.events[i], patientRef, now, batch);
+        });
+        report = batch;
+    }
+    if (progress && report.notReached == 0) progress(total, total);
     return report;
 }
 

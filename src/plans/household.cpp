@@ -116,10 +116,11 @@ void Household::removePlan(int apptId) {
     emit changed({Plans, plan ? plan->PATIENTREF : -1});
 }
 
-ImportReport Household::importCalendar(const ParsedCalendar& calendar, int patientRef, double now) {
+ImportReport Household::importCalendar(const ParsedCalendar& calendar, int patientRef, double now,
+                                       const ImportProgress& progress) {
     ImportReport report;
     try {
-        report = plans::importCalendar(m_db, calendar, patientRef, now);
+        report = plans::importCalendar(m_db, calendar, patientRef, now, progress);
     } catch (...) {
         // What was written before the fault stays, and is shown.
         emit changed({Plans | Lists, patientRef});

@@ -54,7 +54,9 @@ public:
     // Removes a plan; its UID stays as a tombstone.
     void removePlan(int apptId);
     // The events of a calendar file as plans of the profile: by UID, updated or added.
-    ImportReport importCalendar(const ParsedCalendar& calendar, int patientRef, double now);
+    // `progress` is told between batches and may cancel the rest; the notice comes once, at the end.
+    ImportReport importCalendar(const ParsedCalendar& calendar, int patientRef, double now,
+                                const ImportProgress& progress = {});
     // A dose answered from a reminder: "T" or "S", written once.
     bool answer(int logId, Answer state, double at);
     // The same, for an occurrence as another device names it (its plan's UID and its time); the

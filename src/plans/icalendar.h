@@ -36,7 +36,7 @@ struct ParsedCalendar {
 constexpr int kMostUid = 255;
 
 // Largest file that is read as a calendar.
-constexpr qint64 kMaxCalendarBytes = 8 * 1024 * 1024;
+constexpr qint64 kMaxCalendarBytes = 16 * 1024 * 1024;
 
 ParsedCalendar parseCalendar(const QByteArray& text);
 

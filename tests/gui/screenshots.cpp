@@ -26,6 +26,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QPrintPreviewDialog>
+#include <QProgressDialog>
 #include <QRandomGenerator>
 #include <QPushButton>
 #include <QRadioButton>
@@ -466,7 +467,7 @@ void calendarFiles(const QString& out) {
         report.refused = {{QStringLiteral("Book club"), QStringLiteral("it repeats monthly")},
                           {QStringLiteral("Physiotherapy"), QStringLiteral("it repeats a number of times (COUNT) rather than until a day")},
                           {QStringLiteral("Holiday"), QStringLiteral("it lasts whole days, without a time of day")},
-                          {QStringLiteral("Flight"), QStringLiteral("its time is floating, in no time zone")}};
+                          {QStringLiteral("Blood pressure"), QStringLiteral("its times are written in UTC, and the time of day here would change with daylight saving time")}};
         TfrmImportResult d(report, QStringLiteral("Alice Tester"), f.window.get());
         d.show();
         save(&d, out, QStringLiteral("dialog-import-result"));
@@ -476,6 +477,55 @@ void calendarFiles(const QString& out) {
         d->reject();
     });
     f.find<QAction>(QStringLiteral("PrintMedicineList1"))->trigger();
+
+    // A weekly appointment another calendar made: its schedule in the list, its repeat in the wizard.
+    {
+        test::PlanSpec weekly;
+        weekly.type = "D";
+        weekly.doctor = 1;
+        weekly.start = dt::encode(2026, 1, 12, 9, 30);
+        weekly.repeat = "W";
+        weekly.days = "25";
+        weekly.end = dt::encode(2026, 6, 29);
+        const int id = test::addPlan(f.ctx.db, weekly);
+        f.ctx.db.run("UPDATE planlist SET ENDTIME = STARTTIME + 1.0 / 24, TITLE = 'Physiotherapy' WHERE APPTID = ?", {id})
+            .finish();
+        f.window->cbPatientChange();
+        f.window->dxSideBar1ItemClick(0);
+        save(f.window.get(), out, QStringLiteral("doctors-repeating-appointment"));
+        TfrmAppointment w(f.ctx, *f.window->household(), PlanWizard::Mode::Edit, 1, id, f.window.get());
+        w.show();
+        save(&w, out, QStringLiteral("wizard-appointment-repeat-kept"));
+    }
+    // A large import: its progress, then Cancel.
+    {
+        QByteArray ics = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\n";
+        for (int i = 0; i < 20000; ++i)
+            ics += "BEGIN:VEVENT\r\nUID:shot" + QByteArray::number(i) + "\r\nSUMMARY:Dr. Ann Berger\r\n"
+                   "DTSTART;TZID=America/New_York:20270105T090000\r\nEND:VEVENT\r\n";
+        ics += "END:VCALENDAR\r\n";
+        const QString file = f.box.path("large.ics");
+        test::writeAll(file, ics);
+        f.ctx.hooks.nextFileNames = {file};
+        QTimer watch;
+        watch.setInterval(0);
+        bool saved = false;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* d = f.window->findChild<QProgressDialog*>("dlgImportProgress");
+            if (d && !saved && d->isVisible() && d->value() >= 5000) {
+                save(d, out, QStringLiteral("dialog-import-progress"));
+                saved = true;
+                d->cancel();
+            }
+            if (auto* result = qobject_cast<TfrmImportResult*>(QApplication::activeModalWidget())) {
+                save(result, out, QStringLiteral("dialog-import-cancelled"));
+                result->accept();
+            }
+        });
+        watch.start();
+        f.find<QAction>(QStringLiteral("ImportCalendar1"))->trigger();
+        watch.stop();
+    }
 }
 
 } // namespace

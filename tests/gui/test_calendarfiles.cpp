@@ -4,6 +4,7 @@
 // opens, and the PDF lands private to the user.
 #include "app/calendartransfer.h"
 #include "core/datetime.h"
+#include "plans/calendarimport.h"
 #include "plans/planstore.h"
 #include "support/guifixture.h"
 #include "support/plans.h"
@@ -11,9 +12,11 @@
 #include <QAction>
 #include <QLabel>
 #include <QPrintPreviewDialog>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QtTest>
 
 using namespace vantrel;
@@ -47,6 +50,51 @@ class TestCalendarFiles : public QObject {
     Q_OBJECT
 
 private slots:
+    // A large file is written in batches with the event loop turning between them (a timer of
+    // this test runs, as the reminders' does); Cancel keeps the whole plans written so far, and
+    // the same file imported again afterwards adds nothing twice.
+    void aLargeImportCanBeCancelledAndRunAgain() {
+        MainWindowFixture f({}, {}, {"Ann"});
+        QByteArray ics = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\n";
+        for (int i = 0; i < 3000; ++i)
+            ics += "BEGIN:VEVENT\r\nUID:big" + QByteArray::number(i) + "@test\r\nSUMMARY:Dr. Ann Berger\r\n"
+                   "DTSTART;TZID=America/New_York:20270105T0" + QByteArray::number(8 + i % 2) + "0000\r\nEND:VEVENT\r\n";
+        ics += "END:VCALENDAR\r\n";
+        const QString file = f.box.path("big.ics");
+        test::writeAll(file, ics);
+        f.ctx.hooks.nextFileNames = {file};
+        int turns = 0;
+        QTimer canceller;
+        canceller.setInterval(0);
+        QObject::connect(&canceller, &QTimer::timeout, [&] {
+            ++turns;
+            auto* d = f.window->findChild<QProgressDialog*>("dlgImportProgress");
+            if (d && d->value() >= 1000) d->cancel();
+        });
+        canceller.start();
+        auto cancelled = test::whenModal<TfrmImportResult>([](TfrmImportResult* d) {
+            const QString text = test::child<QLabel>(d, "lblImported")->text();
+            QVERIFY2(text.contains("The import was cancelled"), qPrintable(text));
+            test::child<QPushButton>(d, "btnOK")->click();
+        });
+        trigger(f, "ImportCalendar1");
+        canceller.stop();
+        QVERIFY(cancelled->ran);
+        QVERIFY(turns > 1);
+        const int partial = test::count(f.ctx.db, "planlist");
+        QVERIFY2(partial >= 1000 && partial < 3000 && partial % static_cast<int>(plans::kImportBatch) == 0,
+                 qPrintable(QString::number(partial)));
+
+        f.ctx.hooks.nextFileNames = {file};
+        auto whole = test::whenModal<TfrmImportResult>([](TfrmImportResult* d) {
+            test::child<QPushButton>(d, "btnOK")->click();
+        });
+        trigger(f, "ImportCalendar1");
+        QVERIFY(whole->ran);
+        QCOMPARE(test::count(f.ctx.db, "planlist"), 3000);
+        QCOMPARE(test::count(f.ctx.db, "doctor"), 1);
+    }
+
     void exportAsksWhoseCalendar() {
         MainWindowFixture f({}, {}, {"Ann", "Ben"});
         f.seed([](data::Database& db) {
