@@ -1,16 +1,25 @@
 #include "platform/stderrcapture.h"
 
+// The same few C runtime calls on both sides: POSIX names, which the Windows runtime also has.
+#ifdef _WIN32
 #include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace vantrel::platform {
+
+namespace {
+constexpr int kStderr = 2;
+}
 
 StderrCapture::StderrCapture() {
     std::fflush(stderr);
     m_file = std::tmpfile();
     if (!m_file) return;
-    m_saved = ::_dup(2);
-    if (m_saved < 0 || ::_dup2(::_fileno(m_file), 2) < 0) {
-        if (m_saved >= 0) ::_close(m_saved);
+    m_saved = ::dup(kStderr);
+    if (m_saved < 0 || ::dup2(::fileno(m_file), kStderr) < 0) {
+        if (m_saved >= 0) ::close(m_saved);
         m_saved = -1;
         std::fclose(m_file);
         m_file = nullptr;
@@ -25,8 +34,8 @@ StderrCapture::~StderrCapture() {
 void StderrCapture::restore() {
     if (m_saved < 0) return;
     std::fflush(stderr);
-    ::_dup2(m_saved, 2);
-    ::_close(m_saved);
+    ::dup2(m_saved, kStderr);
+    ::close(m_saved);
     m_saved = -1;
 }
 
