@@ -7,6 +7,7 @@
 #include "platform/stderrcapture.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QSet>
 #include <QRegularExpression>
@@ -69,7 +70,10 @@ QByteArray ianaNameOfLocalClock() {
         return std::all_of(moments.begin(), moments.end(),
                            [&](const QDateTime& at) { return z.offsetFromUtc(at) == local.offsetFromUtc(at); });
     };
-    for (const QByteArray& id : QTimeZone::availableTimeZoneIds())
+    // The zones of the computer's country first: Berlin for a German computer, not Ceuta.
+    QList<QByteArray> ids = QTimeZone::availableTimeZoneIds(QLocale::system().territory());
+    ids += QTimeZone::availableTimeZoneIds();
+    for (const QByteArray& id : ids)
         if (id.contains('/') && !id.startsWith("Etc/") && icaltimezone_get_builtin_timezone(id.constData()) &&
             sameClock(QTimeZone(id)))
             return id;

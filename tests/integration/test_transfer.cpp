@@ -241,6 +241,30 @@ private slots:
         QCOMPARE(khalLines, oursLocal);
     }
 
+    // Where TZ is a rule rather than a zone's name, the export still writes the local clock
+    // with a zone that keeps it (for a German computer, Berlin's), never UTC, which would put
+    // every repeating dose an hour off in summer.
+    void aZoneGivenAsARuleIsWrittenByName() {
+        const QString dir = m_box.path("rule");
+        seed(dir, "Alice");
+        const QString ics = m_box.path("rule.ics");
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
+        env.insert("LANG", "de_DE.UTF-8");
+        env.insert("LC_ALL", "de_DE.UTF-8");
+        p.setProcessEnvironment(env);
+        p.start(program(), {"--data-dir", dir, "--export-ics", ics});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        QFile f(ics);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray text = f.readAll();
+        QVERIFY2(text.contains("TZID:Europe/Berlin"), text.left(400).constData());
+        QVERIFY(text.contains("DTSTART;TZID=Europe/Berlin:"));
+        QVERIFY(!text.contains(QByteArray("DTSTART:2026")));
+    }
+
     void medicineListAsPdf() {
         const QString dir = m_box.path("list");
         const QString hostile = "<b>Bob</b> & \"Co\" 'x'";
