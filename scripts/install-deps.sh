@@ -16,6 +16,7 @@ packages=(
   locales
   python3 python3-aiosmtpd python3-dbusmock dbus-daemon xdg-utils openssl
   python3-icalendar python3-dateutil python3-recurring-ical-events khal poppler-utils
+  radicale python3-caldav
   dpkg-dev desktop-file-utils appstream
   sox lintian
   wine64 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix

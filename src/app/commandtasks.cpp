@@ -13,12 +13,15 @@
 #include "plans/medicinelist.h"
 #include "plans/planstore.h"
 #include "session/context.h"
+#include "sync/caldav.h"
+#include "sync/profilesync.h"
 #include "ui/printedlist.h"
 #include "ui/texts.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QSqlQuery>
 #include <QTimeZone>
 #include <cstdio>
 
@@ -68,6 +71,77 @@ int printListTo(Context& ctx, const StartupOptions& o) {
     return 0;
 }
 
+// The account kept, and each profile's calendar found ("Alice (Vantrel Planner)") or made.
+int keepSyncAccount(Context& ctx, const StartupOptions& o) {
+    char line[1024] = {};
+    const QString password = std::fgets(line, sizeof line, stdin) ? QString::fromUtf8(line).remove(QLatin1Char('\n')).remove(QLatin1Char('\r')) : QString();
+    sync::CalDav server({o.syncUrl, o.syncUser, password});
+    const QList<sync::RemoteCalendar> calendars = server.calendars();
+    std::printf("%s\n", qPrintable(calendars.size() == 1 ? QStringLiteral("Connected: 1 calendar found.")
+                                                         : QStringLiteral("Connected: %1 calendars found.").arg(calendars.size())));
+    QList<std::pair<int, QString>> profiles;
+    QSqlQuery& q = ctx.db.run(QStringLiteral("SELECT PATIENTREF, NAME FROM patient ORDER BY PATIENTREF"));
+    while (q.next())
+        profiles.append({q.value(0).toInt(), q.value(1).toString()});
+    q.finish();
+    for (const auto& [ref, name] : profiles) {
+        const QString wanted = QStringLiteral("%1 (Vantrel Planner)").arg(name);
+        QUrl url;
+        for (const sync::RemoteCalendar& c : calendars)
+            if (c.name == wanted) url = c.url;
+        const bool made = url.isEmpty();
+        if (made) url = server.makeCalendar(wanted);
+        ctx.db.transaction([&] {
+            ctx.db.run(QStringLiteral("DELETE FROM syncstate WHERE PATIENTREF = ? AND UID = ''"), {ref}).finish();
+            ctx.db.run(QStringLiteral("INSERT INTO syncstate (PATIENTREF, UID, HREF) VALUES (?, '', ?)"), {ref, url.toString()})
+                .finish();
+        });
+        std::printf("%s\n", qPrintable(QStringLiteral("%1: %2 (%3)").arg(name, url.toString(),
+                                                                        made ? QStringLiteral("made") : QStringLiteral("found"))));
+    }
+    ctx.settings.SyncURL = o.syncUrl;
+    ctx.settings.SyncUser = o.syncUser;
+    ctx.settings.SyncPass = password;
+    ctx.saveSettings();
+    return 0;
+}
+
+// One sync of every profile that has a calendar: 0 all in step, 3 some events left out or a
+// profile that could not be synced, 1 nothing could be done.
+int syncNow(Context& ctx) {
+    if (ctx.settings.SyncURL.isEmpty())
+        throw DataError(QStringLiteral("No calendar server is set up: run --sync-account first."));
+    sync::CalDav server({ctx.settings.SyncURL, ctx.settings.SyncUser, ctx.settings.SyncPass});
+    plans::Household household(ctx.db);
+    QList<std::pair<int, QString>> calendars;
+    QSqlQuery& q = ctx.db.run(QStringLiteral("SELECT PATIENTREF, HREF FROM syncstate WHERE UID = '' ORDER BY PATIENTREF"));
+    while (q.next())
+        calendars.append({q.value(0).toInt(), q.value(1).toString()});
+    q.finish();
+    int failed = 0;
+    bool leftOut = false;
+    for (const auto& [ref, url] : calendars) {
+        const QString name = data::profileName(ctx.db, ref);
+        try {
+            const sync::SyncReport r = sync::ProfileSync(ctx.db, household, server, ref, QUrl(url),
+                                                         QString::fromUtf8(QTimeZone::systemTimeZoneId()))
+                                           .run(ctx.clock->nowValue());
+            std::printf("%s\n", qPrintable(QStringLiteral("%1: %2 sent, %3 taken.").arg(name).arg(r.sent).arg(r.taken)));
+            for (const QString& l : r.leftOut)
+                std::printf("%s\n", qPrintable(QStringLiteral("  left out: ") + l));
+            for (const QString& n : r.notes)
+                std::printf("%s\n", qPrintable(QStringLiteral("  ") + n));
+            leftOut = leftOut || !r.leftOut.isEmpty();
+        } catch (const sync::SyncError& e) {
+            ++failed;
+            std::fprintf(stderr, "vantrel-planner: %s: %s\n", qPrintable(name), qPrintable(e.text()));
+        }
+    }
+    if (calendars.isEmpty()) throw DataError(QStringLiteral("No profile has a calendar: run --sync-account first."));
+    if (failed == calendars.size()) return 1;
+    return failed > 0 || leftOut ? 3 : 0;
+}
+
 } // namespace
 
 int runCommandTask(const StartupOptions& o, int argc, char** argv) {
@@ -90,6 +164,8 @@ int runCommandTask(const StartupOptions& o, int argc, char** argv) {
         case StartupOptions::Task::ExportCalendar: return exportCalendarTo(ctx, o);
         case StartupOptions::Task::ImportCalendar: return importCalendarFrom(ctx, o);
         case StartupOptions::Task::PrintList: return printListTo(ctx, o);
+        case StartupOptions::Task::SyncAccount: return keepSyncAccount(ctx, o);
+        case StartupOptions::Task::SyncNow: return syncNow(ctx);
         case StartupOptions::Task::None: break;
         }
     } catch (const std::exception& e) {

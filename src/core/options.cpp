@@ -17,7 +17,10 @@ StartupOptions parseArguments(const QStringList& arguments) {
     const QCommandLineOption importIcs(QStringLiteral("import-ics"), QString(), QStringLiteral("FILE"));
     const QCommandLineOption printPdf(QStringLiteral("print-pdf"), QString(), QStringLiteral("FILE"));
     const QCommandLineOption profile(QStringLiteral("profile"), QString(), QStringLiteral("NAME"));
-    parser.addOptions({help, version, dataDir, exportIcs, importIcs, printPdf, profile});
+    const QCommandLineOption syncAccount(QStringLiteral("sync-account"), QString(), QStringLiteral("URL"));
+    const QCommandLineOption syncUser(QStringLiteral("sync-user"), QString(), QStringLiteral("NAME"));
+    const QCommandLineOption syncNow(QStringLiteral("sync-now"));
+    parser.addOptions({help, version, dataDir, exportIcs, importIcs, printPdf, profile, syncAccount, syncUser, syncNow});
     if (!parser.parse(arguments)) {
         o.error = parser.errorText();
         return o;
@@ -42,11 +45,24 @@ StartupOptions parseArguments(const QStringList& arguments) {
         o.taskFile = parser.value(*option);
         if (o.taskFile.isEmpty()) o.error = QStringLiteral("--%1 needs a file").arg(option->names().first());
     }
+    if (parser.isSet(syncAccount) || parser.isSet(syncNow)) {
+        if (o.task != Task::None || (parser.isSet(syncAccount) && parser.isSet(syncNow))) {
+            o.error = QStringLiteral("--sync-account and --sync-now go on their own");
+            return o;
+        }
+        o.task = parser.isSet(syncNow) ? Task::SyncNow : Task::SyncAccount;
+        o.syncUrl = parser.value(syncAccount);
+        o.syncUser = parser.value(syncUser);
+        if (o.task == Task::SyncAccount && (o.syncUrl.isEmpty() || o.syncUser.isEmpty()))
+            o.error = QStringLiteral("--sync-account needs a server address and --sync-user NAME");
+    } else if (parser.isSet(syncUser)) {
+        o.error = QStringLiteral("--sync-user goes with --sync-account");
+    }
     if (parser.isSet(profile)) o.profile = parser.value(profile);
     if (o.error.isEmpty() && o.profile.isEmpty() && (o.task == Task::ImportCalendar || o.task == Task::PrintList))
         o.error = QStringLiteral("--%1 needs --profile NAME")
                       .arg(o.task == Task::ImportCalendar ? QStringLiteral("import-ics") : QStringLiteral("print-pdf"));
-    if (o.error.isEmpty() && !o.profile.isEmpty() && o.task == Task::None)
+    if (o.error.isEmpty() && !o.profile.isEmpty() && (o.task == Task::None || o.task == Task::SyncAccount || o.task == Task::SyncNow))
         o.error = QStringLiteral("--profile goes with --export-ics, --import-ics or --print-pdf");
     return o;
 }
@@ -57,6 +73,8 @@ QString usageText() {
         "       vantrel-planner [--data-dir DIR] --export-ics FILE [--profile NAME]\n"
         "       vantrel-planner [--data-dir DIR] --import-ics FILE --profile NAME\n"
         "       vantrel-planner [--data-dir DIR] --print-pdf FILE --profile NAME\n"
+        "       vantrel-planner [--data-dir DIR] --sync-account URL --sync-user NAME < password\n"
+        "       vantrel-planner [--data-dir DIR] --sync-now\n"
         "Reminds a household of its doctor appointments and medicine doses.\n\n"
         "  startup            start hidden in the notification area (any letter case)\n"
         "  --data-dir DIR     keep the tables in DIR instead of the program's folder\n"
@@ -64,6 +82,9 @@ QString usageText() {
         "  --import-ics FILE  add the events of an iCalendar file to the profile's plans\n"
         "  --print-pdf FILE   write the profile's medicine list as a PDF file\n"
         "  --profile NAME     the profile, by its name\n"
+        "  --sync-account URL keep the plans in step with this calendar server (CalDAV); the\n"
+        "                     password is read from standard input\n"
+        "  --sync-now         bring every profile's plans in step with its calendar, then end\n"
         "  --help             show this text\n"
         "  --version          show the program's version\n");
 }

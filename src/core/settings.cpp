@@ -67,6 +67,9 @@ const Field kReminders[] = {
     intField("RemindAgainTimes", &Settings::RemindAgainTimes),
     intField("CatchUpHours", &Settings::CatchUpHours),
     intField("ShowRemindersAs", &Settings::ShowRemindersAs),
+    textField("SyncURL", &Settings::SyncURL),
+    textField("SyncUser", &Settings::SyncUser),
+    textField("SyncPass", &Settings::SyncPass),
 };
 
 // Reads one field into the record; throws SettingsError with the stored messages.

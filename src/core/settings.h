@@ -55,6 +55,11 @@ struct Settings {
     int RemindAgainTimes = 3;    // at most so many times
     int CatchUpHours = 12;       // at start, reminders missed in so many hours are listed (0: none)
     int ShowRemindersAs = 2;     // 0 the program's window, 1 a desktop notification, 2 both
+    // The calendar server the household's plans are kept in step with: its address, the user
+    // and the password (kept here, in the private settings file, as the SMTP password is).
+    QString SyncURL;
+    QString SyncUser;
+    QString SyncPass;
 
     bool operator==(const Settings&) const = default;
 };

@@ -80,6 +80,21 @@ std::vector<TableDef> makeTables() {
          "",
          true,
          {"CREATE INDEX %1.planremoved_uid ON planremoved (PATIENTREF, UID)"}},
+        // The calendar server as the last sync left it, one file for all (the store attaches
+        // at most ten): a row without a UID is a profile's calendar (HREF its address, ETAG its
+        // sync token); a row with one is a plan's object, with its address and ETag, a hash of
+        // the text last sent or taken (so that only what changed is sent), and HELD where the
+        // server's copy is one no plan can keep (it is then never written over) or is gone.
+        {"syncstate",
+         {{"PATIENTREF", FT::Integer},
+          {"UID", FT::Text},
+          {"HREF", FT::Text},
+          {"ETAG", FT::Text},
+          {"HASH", FT::Text},
+          {"HELD", FT::Text}},
+         "",
+         true,
+         {"CREATE INDEX %1.syncstate_uid ON syncstate (PATIENTREF, UID)"}},
         {"notif",
          {{"NOTIFREF", FT::AutoInc},
           {"NOTIFTYPE", FT::String, 1},

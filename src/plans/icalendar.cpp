@@ -82,7 +82,12 @@ QByteArray ianaNameOfLocalClock() {
 
 Zone localZone(const QString& zoneId) {
     Zone z;
-    if (zoneId == QLatin1String("UTC")) return z;
+    // A computer on UTC writes UTC times: libical's zone of that name would write them with a
+    // TZID and a "Z" both, which readers refuse.
+    static const QStringList utc{QStringLiteral("UTC"), QStringLiteral("Etc/UTC"), QStringLiteral("Etc/UCT"),
+                                 QStringLiteral("UCT"), QStringLiteral("Etc/Universal"), QStringLiteral("Universal"),
+                                 QStringLiteral("Etc/Zulu"), QStringLiteral("Zulu")};
+    if (utc.contains(zoneId)) return z;
     z.id = zoneId.toUtf8();
     z.zone = zoneId.isEmpty() ? nullptr : icaltimezone_get_builtin_timezone(z.id.constData());
     if (!z.zone) {
@@ -157,7 +162,7 @@ icalcomponent* alarm(icalproperty_action action, int minutesBefore) {
     return a;
 }
 
-void addAlarms(icalcomponent* event, const Plan& plan, const QString& summary) {
+void addAlarms(icalcomponent* event, const Plan& plan, const QString& summary, bool mailAlarms) {
     if (!plan.reminder) return;
     const Reminder& r = *plan.reminder;
     if (r.popup()) {
@@ -167,7 +172,7 @@ void addAlarms(icalcomponent* event, const Plan& plan, const QString& summary) {
         if (r.PLAYAUDIO && !r.AUDIOFILE.isEmpty()) icalcomponent_add_property(a, xProperty(kAudioFile, r.AUDIOFILE));
         icalcomponent_add_component(event, a);
     }
-    if (r.mail()) {
+    if (r.mail() && mailAlarms) {
         icalcomponent* a = alarm(ICAL_ACTION_EMAIL, r.NOTIFMIN);
         icalcomponent_add_property(a, icalproperty_new_summary(r.EMAILSUBJECT.toUtf8().constData()));
         icalcomponent_add_property(a, icalproperty_new_description(r.EMAILMESSAGE.toUtf8().constData()));
@@ -192,7 +197,7 @@ QString summaryOf(const Plan& plan) {
     return plan.personName.isEmpty() ? what : QStringLiteral("%1 (%2)").arg(what, plan.personName);
 }
 
-icalcomponent* eventOf(const Plan& plan, double first, const Zone& z) {
+icalcomponent* eventOf(const Plan& plan, double first, const Zone& z, bool mailAlarms) {
     icalcomponent* e = icalcomponent_new_vevent();
     const QString uid =
         plan.UID.isEmpty() ? QStringLiteral("vantrel-plan-%1@vantrel-planner").arg(plan.APPTID) : plan.UID;
@@ -209,7 +214,7 @@ icalcomponent* eventOf(const Plan& plan, double first, const Zone& z) {
     if (!plan.personName.isEmpty()) icalcomponent_add_property(e, xProperty(kPerson, plan.personName));
     if (plan.itemFound) icalcomponent_add_property(e, xProperty(kItem, plan.itemName));
     if (!plan.TITLE.isEmpty()) icalcomponent_add_property(e, xProperty(kTitle, plan.TITLE));
-    addAlarms(e, plan, summary);
+    addAlarms(e, plan, summary, mailAlarms);
     return e;
 }
 
@@ -713,7 +718,7 @@ QString unreadable(const QByteArray& bytes, const QByteArray& lines) {
 
 } // namespace
 
-QByteArray exportCalendar(const QList<Plan>& plans, const QString& zoneId, int* leftOut) {
+QByteArray exportCalendar(const QList<Plan>& plans, const QString& zoneId, int* leftOut, bool mailAlarms) {
     const Zone z = localZone(zoneId);
     Component cal(icalcomponent_new_vcalendar());
     icalcomponent_add_property(cal.get(), icalproperty_new_prodid("-//Vantrel//Vantrel Planner//EN"));
@@ -734,7 +739,7 @@ QByteArray exportCalendar(const QList<Plan>& plans, const QString& zoneId, int* 
             ++skipped;
             continue;
         }
-        icalcomponent_add_component(cal.get(), eventOf(plan, first->start, z));
+        icalcomponent_add_component(cal.get(), eventOf(plan, first->start, z, mailAlarms));
     }
     if (leftOut) *leftOut = skipped;
     char* out = icalcomponent_as_ical_string_r(cal.get());
@@ -805,8 +810,8 @@ ParsedCalendar parseCalendar(const QByteArray& bytes) {
 VANTREL_MODULE_INTERFACE
 
 extern "C" Q_DECL_EXPORT void vantrelExportCalendar(const QList<vantrel::plans::Plan>& plans, const QString& zoneId,
-                                                    int* leftOut, QByteArray& out) {
-    out = vantrel::plans::exportCalendar(plans, zoneId, leftOut);
+                                                    int* leftOut, bool mailAlarms, QByteArray& out) {
+    out = vantrel::plans::exportCalendar(plans, zoneId, leftOut, mailAlarms);
 }
 
 extern "C" Q_DECL_EXPORT void vantrelParseCalendar(const QByteArray& bytes, vantrel::plans::ParsedCalendar& out) {

@@ -16,8 +16,10 @@ namespace vantrel::plans {
 // The calendar of the given plans: one VEVENT a plan with its repeat rule and reminders, in the
 // local time zone `zoneId` (an IANA name, with its VTIMEZONE) or in UTC where libical does not
 // know that zone. Plans without any occurrence, or whose times no rule can use, are left out and
-// counted in `leftOut`.
-QByteArray exportCalendar(const QList<Plan>& plans, const QString& zoneId, int* leftOut = nullptr);
+// counted in `leftOut`. Without `mailAlarms`, an e-mail reminder is left out of the file (a
+// calendar server must not mail a second time what the planner mails itself).
+QByteArray exportCalendar(const QList<Plan>& plans, const QString& zoneId, int* leftOut = nullptr,
+                          bool mailAlarms = true);
 
 // One VEVENT of a file read back: the plan it maps to (with `personName` and `itemName` from our
 // own properties or the summary), or why it does not map.

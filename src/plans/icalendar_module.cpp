@@ -14,13 +14,13 @@ QFunctionPointer calendarFunction(const char* symbol, QString* why) {
 
 } // namespace
 
-QByteArray exportCalendar(const QList<Plan>& plans, const QString& zoneId, int* leftOut) {
-    using Export = void (*)(const QList<Plan>&, const QString&, int*, QByteArray&);
+QByteArray exportCalendar(const QList<Plan>& plans, const QString& zoneId, int* leftOut, bool mailAlarms) {
+    using Export = void (*)(const QList<Plan>&, const QString&, int*, bool, QByteArray&);
     QString why;
     const auto call = reinterpret_cast<Export>(calendarFunction("vantrelExportCalendar", &why));
     if (!call) throw PlatformError(QStringLiteral("The calendar cannot be written: %1.").arg(why));
     QByteArray out;
-    call(plans, zoneId, leftOut, out);
+    call(plans, zoneId, leftOut, mailAlarms, out);
     return out;
 }
 

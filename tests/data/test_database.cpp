@@ -290,8 +290,9 @@ private slots:
         {
             Database db;
             db.open(box.dataDir());
-            // The dose log came with version 2: its file is new, the others are the old ones.
-            QCOMPARE(db.createdTables(), QStringList({"planremoved", "doselog"}));
+            // The dose log came with version 2 and the sync's state later: their files are new, the
+            // others are the old ones.
+            QCOMPARE(db.createdTables(), QStringList({"planremoved", "syncstate", "doselog"}));
             QSqlQuery& q =
                 db.run("SELECT p.APPTID, p.REPTYPE, p.REPDAYS, n.NOTIFTEXT, d.LASTNAME, m.NAME, l.rxnum "
                        "FROM planlist p JOIN notif n ON n.NOTIFREF = p.NOTIFREF "

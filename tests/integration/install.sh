@@ -14,6 +14,7 @@ files=(
     bin/vantrel-planner
     lib/$(gcc -print-multiarch)/vantrel-planner/libvantrel-audio.so
     lib/$(gcc -print-multiarch)/vantrel-planner/libvantrel-smtp.so
+    lib/$(gcc -print-multiarch)/vantrel-planner/libvantrel-http.so
     lib/$(gcc -print-multiarch)/vantrel-planner/libvantrel-print.so
     lib/$(gcc -print-multiarch)/vantrel-planner/libvantrel-ical.so
     share/doc/vantrel-planner/copyright

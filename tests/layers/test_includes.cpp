@@ -5,7 +5,8 @@
 //   data                          the table store
 //   plans, session                the plan, its store and its rules; the context of a run
 //   widgets, ui                   our component set; what every window uses
-//   records, schedule, notify     the pages and their windows
+//   records, schedule, notify,    the pages and their windows; the calendar sync
+//   sync
 //   app                           the shell, which alone wires the pages together
 // A folder includes its own files and those of the floors below it; folders on one floor never
 // include one another. An include without a folder is the including file's own folder's.
@@ -25,7 +26,7 @@ const QList<QStringList>& floors() {
                                       {"data"},
                                       {"plans", "session"},
                                       {"widgets", "ui"},
-                                      {"records", "schedule", "notify"},
+                                      {"records", "schedule", "notify", "sync"},
                                       {"app"}};
     return f;
 }

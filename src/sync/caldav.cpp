@@ -1,0 +1,238 @@
+#include "sync/caldav.h"
+
+#include "platform/qt/module.h"
+
+#include <QLoggingCategory>
+#include <QUuid>
+#include <QXmlStreamReader>
+
+namespace vantrel::sync {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcSync, "vantrel.sync")
+
+const QByteArray kDav = "DAV:";
+const QByteArray kCalDav = "urn:ietf:params:xml:ns:caldav";
+
+// One <response> of a multistatus answer: its address, and each property found (status 200)
+// with the addresses it holds (<href> inside), the names of its child elements and its text.
+struct Found {
+    QString href;
+    struct Prop {
+        QStringList hrefs;
+        QStringList children;
+        QString text;
+    };
+    QHash<QString, Prop> props;
+};
+
+QList<Found> multistatus(const QByteArray& body) {
+    QList<Found> out;
+    QXmlStreamReader xml(body);
+    Found current;
+    bool inResponse = false, okStat = true;
+    QList<QPair<QString, Found::Prop>> pending; // the props of one propstat, kept when it is 200
+    QString prop;
+    int depth = 0, propDepth = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            ++depth;
+            const QString name = xml.name().toString();
+            const bool dav = xml.namespaceUri() == QLatin1String(kDav);
+            if (dav && name == QLatin1String("response")) {
+                inResponse = true;
+                current = Found();
+            } else if (inResponse && dav && name == QLatin1String("propstat")) {
+                pending.clear();
+                okStat = true;
+            } else if (inResponse && dav && name == QLatin1String("href") && prop.isEmpty()) {
+                current.href = xml.readElementText().trimmed();
+                --depth;
+            } else if (inResponse && dav && name == QLatin1String("status") && prop.isEmpty()) {
+                okStat = xml.readElementText().contains(QLatin1String(" 200"));
+                --depth;
+            } else if (inResponse && dav && name == QLatin1String("prop")) {
+                propDepth = depth;
+            } else if (inResponse && propDepth && depth == propDepth + 1) {
+                prop = name;
+                pending.append({prop, {}});
+            } else if (!prop.isEmpty() && dav && name == QLatin1String("href")) {
+                pending.last().second.hrefs << xml.readElementText().trimmed();
+                --depth;
+            } else if (!prop.isEmpty()) {
+                pending.last().second.children << name;
+            }
+        } else if (xml.isCharacters() && !prop.isEmpty() && !pending.isEmpty()) {
+            pending.last().second.text += xml.text();
+        } else if (xml.isEndElement()) {
+            const QString name = xml.name().toString();
+            const bool dav = xml.namespaceUri() == QLatin1String(kDav);
+            if (!prop.isEmpty() && depth == propDepth + 1) prop.clear();
+            if (dav && name == QLatin1String("prop")) propDepth = 0;
+            if (dav && name == QLatin1String("propstat") && okStat)
+                for (const auto& [n, p] : pending)
+                    current.props.insert(n, p);
+            if (dav && name == QLatin1String("response")) {
+                out.append(current);
+                inResponse = false;
+            }
+            --depth;
+        }
+    }
+    if (xml.hasError()) throw SyncError(QStringLiteral("The server's answer is no WebDAV answer (%1).").arg(xml.errorString()));
+    return out;
+}
+
+QByteArray propfind(const QByteArray& props) {
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<d:propfind xmlns:d=\"DAV:\" "
+           "xmlns:c=\"urn:ietf:params:xml:ns:caldav\"><d:prop>" + props + "</d:prop></d:propfind>";
+}
+
+bool loopback(const QUrl& url) {
+    const QString host = url.host();
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) return true;
+    if (host == QLatin1String("::1")) return true;
+    // 127.0.0.0/8, written as four numbers.
+    const QStringList parts = host.split(QLatin1Char('.'));
+    if (parts.size() != 4 || parts.first() != QLatin1String("127")) return false;
+    return std::all_of(parts.begin(), parts.end(), [](const QString& p) {
+        bool ok = false;
+        const int v = p.toInt(&ok);
+        return ok && v >= 0 && v <= 255;
+    });
+}
+
+// What the trace may say of an address: no user name or password.
+QString shown(const QUrl& url) {
+    return url.adjusted(QUrl::RemoveUserInfo).toString();
+}
+
+} // namespace
+
+CalDav::CalDav(Account account) : m_account(std::move(account)) {}
+
+QString CalDav::addressProblem(const QUrl& url) {
+    if (!url.isValid() || url.host().isEmpty()) return QStringLiteral("\"%1\" is no server address.").arg(url.toString());
+    if (url.scheme() == QLatin1String("https")) return QString();
+    if (url.scheme() == QLatin1String("http") && loopback(url)) return QString();
+    if (url.scheme() == QLatin1String("http"))
+        return QStringLiteral("The address must begin with https://: a password is never sent unencrypted to "
+                              "another computer.");
+    return QStringLiteral("\"%1\" is no https address.").arg(url.toString());
+}
+
+HttpResponse CalDav::send(const QByteArray& method, const QUrl& first, const QByteArray& body,
+                          const QList<QPair<QByteArray, QByteArray>>& headers) {
+    QString why;
+    const auto exchange =
+        reinterpret_cast<HttpExchangeFunction>(platform::moduleFunction(QString::fromLatin1(kHttpModule), kHttpExchangeFunction, &why));
+    if (!exchange) throw SyncError(QStringLiteral("The calendar server cannot be reached: %1.").arg(why));
+    QUrl url = first;
+    for (int hop = 0; hop < 5; ++hop) {
+        if (const QString problem = addressProblem(url); !problem.isEmpty()) throw SyncError(problem);
+        HttpRequest r;
+        r.method = method;
+        r.url = url.adjusted(QUrl::RemoveUserInfo).toEncoded();
+        r.headers = headers;
+        if (!body.isEmpty()) {
+            bool typed = false;
+            for (const auto& h : headers)
+                typed = typed || h.first.compare("Content-Type", Qt::CaseInsensitive) == 0;
+            if (!typed) r.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/xml; charset=utf-8")));
+        }
+        r.body = body;
+        r.user = m_account.user.toUtf8();
+        r.password = m_account.password.toUtf8();
+        HttpResponse answer;
+        exchange(r, answer);
+        qCDebug(lcSync).noquote() << method << shown(url) << "->" << answer.status << answer.error;
+        if (answer.status == 0) throw SyncError(QStringLiteral("No calendar server answers at this address (%1).").arg(answer.error));
+        if (answer.status == 401) throw SyncError(QStringLiteral("The server refused the user name or password."));
+        const bool redirect = answer.status == 301 || answer.status == 302 || answer.status == 303 ||
+                              answer.status == 307 || answer.status == 308;
+        if (!redirect) return answer;
+        const QUrl next = url.resolved(QUrl(QString::fromUtf8(answer.header("location"))));
+        // A redirect goes on only to https, or to the same computer it came from over http.
+        const bool safe = next.scheme() == QLatin1String("https") ||
+                          (next.scheme() == QLatin1String("http") && loopback(url) && next.host() == url.host());
+        if (!safe) throw SyncError(QStringLiteral("The server sent the request on to %1, which is not used.").arg(shown(next)));
+        url = next;
+    }
+    throw SyncError(QStringLiteral("The server sends its requests round in circles."));
+}
+
+QUrl CalDav::principal() {
+    const QByteArray body = propfind("<d:current-user-principal/>");
+    const QList<QPair<QByteArray, QByteArray>> depth0{{"Depth", "0"}};
+    const QUrl given(m_account.url);
+    for (const QUrl& at : {given, given.resolved(QUrl(QStringLiteral("/.well-known/caldav")))}) {
+        const HttpResponse r = send("PROPFIND", at, body, depth0);
+        if (r.status != 207) continue;
+        for (const Found& f : multistatus(r.body))
+            if (const auto p = f.props.value(QStringLiteral("current-user-principal")); !p.hrefs.isEmpty())
+                return at.resolved(QUrl(p.hrefs.first()));
+    }
+    throw SyncError(QStringLiteral("No calendar server answers at this address."));
+}
+
+QUrl CalDav::home() {
+    if (m_home.isValid()) return m_home;
+    const QUrl who = principal();
+    const HttpResponse r = send("PROPFIND", who, propfind("<c:calendar-home-set/>"), {{"Depth", "0"}});
+    if (r.status == 207)
+        for (const Found& f : multistatus(r.body))
+            if (const auto p = f.props.value(QStringLiteral("calendar-home-set")); !p.hrefs.isEmpty())
+                return m_home = who.resolved(QUrl(p.hrefs.first()));
+    throw SyncError(QStringLiteral("The server names no place for this user's calendars."));
+}
+
+QList<RemoteCalendar> CalDav::calendars() {
+    const QUrl at = home();
+    const HttpResponse r = send("PROPFIND", at,
+                                propfind("<d:resourcetype/><d:displayname/><c:supported-calendar-component-set/>"),
+                                {{"Depth", "1"}});
+    if (r.status != 207) throw SyncError(QStringLiteral("The server does not list the calendars (%1).").arg(r.status));
+    QList<RemoteCalendar> out;
+    for (const Found& f : multistatus(r.body)) {
+        if (!f.props.value(QStringLiteral("resourcetype")).children.contains(QLatin1String("calendar"))) continue;
+        const auto components = f.props.value(QStringLiteral("supported-calendar-component-set"));
+        if (f.props.contains(QStringLiteral("supported-calendar-component-set")) && !components.children.isEmpty() &&
+            !components.text.isEmpty() && !components.text.contains(QLatin1String("VEVENT")))
+            continue;
+        out.append({at.resolved(QUrl(f.href)), f.props.value(QStringLiteral("displayname")).text.trimmed()});
+    }
+    return out;
+}
+
+QUrl CalDav::makeCalendar(const QString& name) {
+    const QUrl at = home().resolved(QUrl(QUuid::createUuid().toString(QUuid::WithoutBraces) + QLatin1Char('/')));
+    QString escaped = name.toHtmlEscaped();
+    const QByteArray body = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<c:mkcalendar xmlns:d=\"DAV:\" "
+                            "xmlns:c=\"urn:ietf:params:xml:ns:caldav\"><d:set><d:prop><d:displayname>" +
+                            escaped.toUtf8() +
+                            "</d:displayname><c:supported-calendar-component-set><c:comp name=\"VEVENT\"/>"
+                            "<c:comp name=\"VTODO\"/></c:supported-calendar-component-set></d:prop></d:set></c:mkcalendar>";
+    const HttpResponse r = send("MKCALENDAR", at, body);
+    if (r.status != 201) throw SyncError(QStringLiteral("The server would not make the calendar \"%1\" (%2).").arg(name).arg(r.status));
+    return at;
+}
+
+QHash<QUrl, QString> CalDav::listing(const QUrl& calendar) {
+    const HttpResponse r = send("PROPFIND", calendar, propfind("<d:getetag/><d:resourcetype/>"), {{"Depth", "1"}});
+    if (r.status == 404) throw SyncError(QStringLiteral("The calendar %1 is no longer on the server.").arg(shown(calendar)));
+    if (r.status != 207) throw SyncError(QStringLiteral("The server did not list the calendar (%1).").arg(r.status));
+    QHash<QUrl, QString> out;
+    for (const Found& f : multistatus(r.body)) {
+        const QUrl url = calendar.resolved(QUrl(f.href));
+        if (url.path() == calendar.path() || f.props.value(QStringLiteral("resourcetype")).children.contains(QLatin1String("collection")))
+            continue;
+        if (!f.props.contains(QStringLiteral("getetag")))
+            throw SyncError(QStringLiteral("The server listed %1 without its ETag.").arg(f.href));
+        out.insert(url, f.props.value(QStringLiteral("getetag")).text.trimmed());
+    }
+    return out;
+}
+
+} // namespace vantrel::sync

@@ -1,0 +1,63 @@
+#pragma once
+// A calendar server as the sync speaks to it (CalDAV, RFC 4791, over WebDAV): finding the
+// account's calendars (RFC 6764 and the principal's calendar-home-set), making one, listing a
+// calendar's objects with their ETags, and reading, writing and removing one object. Every
+// request goes through the HTTP module; an address is used only over https, or over plain http
+// to this computer. A request and its outcome go to the trace (vantrel.sync), never a password.
+#include "sync/httpexchange.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QUrl>
+#include <stdexcept>
+
+namespace vantrel::sync {
+
+struct Account {
+    QString url;
+    QString user;
+    QString password;
+};
+
+struct RemoteCalendar {
+    QUrl url;
+    QString name;
+};
+
+// The server cannot be used for what was asked; the message says why, in words.
+class SyncError : public std::runtime_error {
+public:
+    explicit SyncError(const QString& text) : std::runtime_error(text.toStdString()) {}
+    QString text() const { return QString::fromStdString(what()); }
+};
+
+class CalDav {
+public:
+    explicit CalDav(Account account);
+
+    // Why the program will not use this address, or nothing: https, or plain http only to a
+    // loopback address.
+    static QString addressProblem(const QUrl& url);
+
+    // The calendars of the account (VEVENT calendars), found from the address as a calendar
+    // client finds them. Throws SyncError: no server, the user name or password refused.
+    QList<RemoteCalendar> calendars();
+    // A new calendar with that name under the account's calendar home; its address.
+    QUrl makeCalendar(const QString& name);
+
+    // The objects of a calendar by their address, with their ETags; throws where the listing is
+    // not whole, so that nothing missing from it is taken as deleted.
+    QHash<QUrl, QString> listing(const QUrl& calendar);
+    // One request, a redirect followed only to https or to the same loopback host.
+    HttpResponse send(const QByteArray& method, const QUrl& url, const QByteArray& body = {},
+                      const QList<QPair<QByteArray, QByteArray>>& headers = {});
+
+private:
+    QUrl home();
+    QUrl principal();
+    Account m_account;
+    QUrl m_home;
+};
+
+} // namespace vantrel::sync

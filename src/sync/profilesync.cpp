@@ -1,0 +1,193 @@
+#include "sync/profilesync.h"
+
+#include "data/database.h"
+#include "plans/household.h"
+#include "plans/icalendar.h"
+#include "plans/planstore.h"
+
+#include <QCryptographicHash>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QSqlQuery>
+
+namespace vantrel::sync {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcSync, "vantrel.sync")
+
+// The UID an object names, read from its text (also where no plan can be made of it).
+QString uidIn(const QByteArray& ics) {
+    static const QRegularExpression uid(QStringLiteral("^UID:(.*)$"), QRegularExpression::MultilineOption);
+    const QString text = QString::fromUtf8(QByteArray(ics).replace("\r\n ", "").replace("\n ", "")).remove(QLatin1Char('\r'));
+    const QRegularExpressionMatch m = uid.match(text);
+    return m.hasMatch() ? m.captured(1).trimmed() : QString();
+}
+
+QString etagOf(const HttpResponse& r) {
+    return QString::fromUtf8(r.header("etag")).trimmed();
+}
+
+} // namespace
+
+QByteArray objectText(const QByteArray& ics) {
+    QByteArray out;
+    for (const QByteArray& line : QByteArray(ics).replace("\r\n ", "").split('\n'))
+        if (!line.startsWith("DTSTAMP")) out += line.trimmed() + '\n';
+    return out;
+}
+
+QString textHash(const QByteArray& ics) {
+    return QString::fromLatin1(QCryptographicHash::hash(objectText(ics), QCryptographicHash::Sha256).toHex());
+}
+
+ProfileSync::ProfileSync(data::Database& db, plans::Household& household, CalDav& server, int patientRef,
+                         const QUrl& calendar, const QString& zoneId)
+    : m_db(db), m_household(household), m_server(server), m_patientRef(patientRef), m_calendar(calendar),
+      m_zoneId(zoneId) {
+    if (!m_calendar.path().endsWith(QLatin1Char('/'))) m_calendar.setPath(m_calendar.path() + QLatin1Char('/'));
+}
+
+QHash<QString, ProfileSync::Item> ProfileSync::items() const {
+    QHash<QString, Item> out;
+    QSqlQuery& q = m_db.run(QStringLiteral("SELECT UID, HREF, ETAG, HASH, HELD FROM syncstate WHERE PATIENTREF = ? AND UID <> ''"),
+                            {m_patientRef});
+    while (q.next())
+        out.insert(q.value(0).toString(), {q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                                           q.value(3).toString(), q.value(4).toString()});
+    q.finish();
+    return out;
+}
+
+void ProfileSync::keep(const Item& item) {
+    m_db.transaction([&] {
+        m_db.run(QStringLiteral("DELETE FROM syncstate WHERE PATIENTREF = ? AND UID = ?"), {m_patientRef, item.uid}).finish();
+        m_db.run(QStringLiteral("INSERT INTO syncstate (PATIENTREF, UID, HREF, ETAG, HASH, HELD) VALUES (?, ?, ?, ?, ?, ?)"),
+                 {m_patientRef, item.uid, item.href, item.etag, item.hash, item.held})
+            .finish();
+    });
+}
+
+void ProfileSync::forget(const QString& uid) {
+    m_db.run(QStringLiteral("DELETE FROM syncstate WHERE PATIENTREF = ? AND UID = ?"), {m_patientRef, uid}).finish();
+}
+
+// An object of the server read as the import reads it, and written here through the household's
+// writer: the plan of its UID updated, or a plan added.
+void ProfileSync::take(const QUrl& url, const QString& etag, const QHash<QString, Item>& known, double now,
+                       SyncReport& report) {
+    const HttpResponse got = m_server.send("GET", url);
+    if (got.status == 404) return; // gone meanwhile: the next listing says so
+    if (got.status != 200) throw SyncError(QStringLiteral("The server did not give %1 (%2).").arg(url.toString()).arg(got.status));
+    const QString uid = uidIn(got.body);
+    const QString href = url.toString();
+    const QString current = etagOf(got).isEmpty() ? etag : etagOf(got);
+    const plans::ParsedCalendar parsed = plans::parseCalendar(got.body);
+    const plans::CalendarEvent* event = parsed.events.size() == 1 ? &parsed.events.first() : nullptr;
+    if (!event || !event->plan) {
+        // Never half-taken, never written over: the plan stays as it was, the server's copy too.
+        const QString why = !parsed.problem.isEmpty() ? parsed.problem
+                            : !event                 ? QStringLiteral("it holds %1 events").arg(parsed.events.size())
+                                                     : event->refusal;
+        report.leftOut << QStringLiteral("%1: %2").arg(event ? event->summary : uid, why);
+        keep({uid.isEmpty() ? href : uid, href, current, QString(), why});
+        return;
+    }
+    const auto mine = plans::PlanStore(m_db).findByUid(m_patientRef, uid);
+    if (mine && known.contains(uid) &&
+        textHash(plans::exportCalendar({*mine}, m_zoneId, nullptr, false)) != known.value(uid).hash)
+        report.notes << QStringLiteral("%1 was changed here and on the server; the server's change was kept.")
+                            .arg(event->summary);
+    m_household.importCalendar(parsed, m_patientRef, now);
+    const auto written = plans::PlanStore(m_db).findByUid(m_patientRef, uid);
+    keep({uid, href, current, written ? textHash(plans::exportCalendar({*written}, m_zoneId, nullptr, false)) : QString(), QString()});
+    ++report.taken;
+}
+
+SyncReport ProfileSync::run(double now) {
+    SyncReport report;
+    // In: what changed on the server since the last sync. A listing that fails throws before
+    // anything is taken as deleted.
+    QHash<QString, Item> known = items();
+    QHash<QString, QString> uidOfHref;
+    for (const Item& i : known)
+        uidOfHref.insert(i.href, i.uid);
+    const QHash<QUrl, QString> listed = m_server.listing(m_calendar);
+    QSet<QString> present;
+    for (auto it = listed.cbegin(); it != listed.cend(); ++it) {
+        const QString href = it.key().toString();
+        present.insert(href);
+        const QString uid = uidOfHref.value(href);
+        if (!uid.isEmpty() && known.value(uid).etag == it.value()) continue;
+        take(it.key(), it.value(), known, now, report);
+    }
+    known = items();
+    for (const Item& i : known) {
+        if (present.contains(i.href)) continue;
+        if (plans::PlanStore(m_db).findByUid(m_patientRef, i.uid)) {
+            // A slip on a phone must not silently stop a medicine: the plan stays until the
+            // person removes it here.
+            if (i.held.isEmpty())
+                report.notes << QStringLiteral("A plan was removed on the server (%1); it is kept here until you remove it.").arg(i.uid);
+            keep({i.uid, i.href, QString(), i.hash, QStringLiteral("removed on the server")});
+        } else {
+            forget(i.uid);
+        }
+    }
+
+    // Out: each plan that changed since it was last sent, and each plan removed here.
+    known = items();
+    for (const plans::Plan& plan : plans::PlanStore(m_db).loadAll(m_patientRef)) {
+        const Item item = known.value(plan.UID);
+        if (!item.held.isEmpty()) continue;
+        int leftOut = 0;
+        const QByteArray text = plans::exportCalendar({plan}, m_zoneId, &leftOut, false);
+        if (leftOut > 0) continue; // a plan without any occurrence has nothing to show there
+        const QString hash = textHash(text);
+        if (!item.uid.isEmpty() && item.hash == hash) continue;
+        const QUrl url = item.href.isEmpty()
+                             ? m_calendar.resolved(QUrl(QString::fromLatin1(QUrl::toPercentEncoding(plan.UID)) + QStringLiteral(".ics")))
+                             : QUrl(item.href);
+        const QList<QPair<QByteArray, QByteArray>> condition{
+            {"Content-Type", "text/calendar; charset=utf-8"},
+            item.etag.isEmpty() ? QPair<QByteArray, QByteArray>{"If-None-Match", "*"}
+                                : QPair<QByteArray, QByteArray>{"If-Match", item.etag.toUtf8()}};
+        const HttpResponse put = m_server.send("PUT", url, text, condition);
+        if (put.status == 412) {
+            // The server's copy changed meanwhile (or another device made it): it is read, once.
+            take(url, QString(), known, now, report);
+            continue;
+        }
+        if (put.status < 200 || put.status > 299)
+            throw SyncError(QStringLiteral("The server did not take %1 (%2).").arg(plan.subject()).arg(put.status));
+        QString etag = etagOf(put);
+        if (etag.isEmpty()) etag = m_server.listing(m_calendar).value(url); // some servers send none
+        keep({plan.UID, url.toString(), etag, hash, QString()});
+        ++report.sent;
+    }
+    QSqlQuery& gone = m_db.run(QStringLiteral("SELECT DISTINCT UID FROM planremoved WHERE PATIENTREF = ?"), {m_patientRef});
+    QStringList removed;
+    while (gone.next())
+        removed << gone.value(0).toString();
+    gone.finish();
+    known = items();
+    for (const QString& uid : removed) {
+        if (!known.contains(uid) || plans::PlanStore(m_db).findByUid(m_patientRef, uid)) continue;
+        const Item item = known.value(uid);
+        const HttpResponse del = m_server.send("DELETE", QUrl(item.href), {}, {{"If-Match", item.etag.toUtf8()}});
+        if (del.status == 412) {
+            report.notes << QStringLiteral("A plan removed here (%1) was changed on the server meanwhile; it was taken back.").arg(uid);
+            take(QUrl(item.href), QString(), known, now, report);
+            continue;
+        }
+        if ((del.status < 200 || del.status > 299) && del.status != 404)
+            throw SyncError(QStringLiteral("The server did not remove %1 (%2).").arg(uid).arg(del.status));
+        forget(uid);
+        ++report.sent;
+    }
+    qCDebug(lcSync) << "profile" << m_patientRef << "sent" << report.sent << "taken" << report.taken << "left out"
+                    << report.leftOut.size();
+    return report;
+}
+
+} // namespace vantrel::sync

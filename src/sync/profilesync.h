@@ -1,0 +1,59 @@
+#pragma once
+// One profile's plans kept in step with one calendar on the server, both ways. Out: each plan is
+// one object (its UID.ics), written as the export writes it, without e-mail alarms, and sent only
+// when it changed since it was last sent (a new one with If-None-Match: *, a changed one with
+// If-Match its ETag); a removed plan's object is deleted. In: every object whose ETag changed is
+// read as the import reads it and written through the household's writer; an object the planner
+// cannot keep leaves its plan as it was and is never written over; an object gone from the server
+// is reported and its plan kept until the person removes it. What each plan last was on the
+// server is kept in `syncstate`, so that every step is safe to repeat after a crash.
+#include "sync/caldav.h"
+
+#include <QStringList>
+
+namespace vantrel::data {
+class Database;
+}
+namespace vantrel::plans {
+class Household;
+}
+
+namespace vantrel::sync {
+
+struct SyncReport {
+    int sent = 0;     // objects written or deleted on the server
+    int taken = 0;    // plans written here from the server
+    QStringList leftOut; // "Monthly visit: it repeats monthly" - kept as they were, on both sides
+    QStringList notes;   // what else the person should know (a change here replaced, an object removed there)
+};
+
+class ProfileSync {
+public:
+    ProfileSync(data::Database& db, plans::Household& household, CalDav& server, int patientRef, const QUrl& calendar,
+                const QString& zoneId);
+    // Throws SyncError where the server cannot be used; what was done before stays done.
+    SyncReport run(double now);
+
+private:
+    struct Item {
+        QString uid, href, etag, hash, held;
+    };
+    QHash<QString, Item> items() const;
+    void keep(const Item& item);
+    void forget(const QString& uid);
+    void take(const QUrl& url, const QString& etag, const QHash<QString, Item>& known, double now, SyncReport& report);
+
+    data::Database& m_db;
+    plans::Household& m_household;
+    CalDav& m_server;
+    int m_patientRef;
+    QUrl m_calendar;
+    QString m_zoneId;
+};
+
+// The text of a plan's object, and what is compared to tell whether it changed (the text without
+// its time stamp, which every export writes anew).
+QByteArray objectText(const QByteArray& ics);
+QString textHash(const QByteArray& ics);
+
+} // namespace vantrel::sync

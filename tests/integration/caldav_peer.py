@@ -1,0 +1,58 @@
+#!/usr/bin/python3
+# Test peer: the other device of a household, with Debian's python3-caldav, knowing nothing of the
+# planner. Works on the first calendar of the account.
+# usage: caldav_peer.py URL USER PASSWORD list
+#        caldav_peer.py URL USER PASSWORD move UID HH:MM      (the event's start and end that day)
+#        caldav_peer.py URL USER PASSWORD add UID SUMMARY YYYYMMDDTHHMMSS [RRULE]
+#        caldav_peer.py URL USER PASSWORD delete UID
+import re
+import sys
+
+import caldav
+import icalendar
+
+
+def calendar(url, user, password):
+    return caldav.DAVClient(url, username=user, password=password).principal().calendars()[0]
+
+
+def main():
+    url, user, password, what = sys.argv[1:5]
+    cal = calendar(url, user, password)
+    if what == "list":
+        for ev in cal.events():
+            vevent = icalendar.Calendar.from_ical(ev.data).walk("VEVENT")[0]
+            rule = vevent.get("rrule")
+            print("%s|%s|%s|%s" % (vevent.get("uid"), vevent.decoded("dtstart").strftime("%Y-%m-%dT%H:%M"),
+                                   rule.to_ical().decode() if rule else "", vevent.get("summary")))
+    elif what == "move":
+        # The start (and the end with it) moved to another time that day, in the event's own zone,
+        # as a person moves it on a phone.
+        uid, hhmm = sys.argv[5], sys.argv[6].replace(":", "")
+        ev = cal.event_by_uid(uid)
+        whole = ev.data.replace("\r\n ", "")
+        at = whole.index("BEGIN:VEVENT")  # the zone's own DTSTART lines come before
+        head, text = whole[:at], whole[at:]
+        start = re.search(r"^DTSTART([^:]*):(\d{8})T(\d{4})(\d{2})", text, re.M)
+        end = re.search(r"^DTEND([^:]*):(\d{8})T(\d{4})(\d{2})", text, re.M)
+        minutes = lambda t: int(t[:2]) * 60 + int(t[2:])
+        length = minutes(end.group(3)) - minutes(start.group(3)) if end else 0
+        new_end = minutes(hhmm) + length
+        text = text.replace(start.group(0), "DTSTART%s:%sT%s%s" % (start.group(1), start.group(2), hhmm, start.group(4)))
+        if end:
+            text = text.replace(end.group(0), "DTEND%s:%sT%02d%02d%s" % (end.group(1), end.group(2), new_end // 60,
+                                                                         new_end % 60, end.group(4)))
+        ev.data = head + text
+        ev.save()
+    elif what == "add":
+        uid, summary, start = sys.argv[5:8]
+        rule = ("RRULE:%s\r\n" % sys.argv[8]) if len(sys.argv) > 8 else ""
+        cal.save_event("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//peer//EN\r\nBEGIN:VEVENT\r\nUID:%s\r\n"
+                       "DTSTAMP:20270101T000000Z\r\nDTSTART;TZID=America/New_York:%s\r\nSUMMARY:%s\r\n%s"
+                       "END:VEVENT\r\nEND:VCALENDAR\r\n" % (uid, start, summary, rule))
+    elif what == "delete":
+        cal.event_by_uid(sys.argv[5]).delete()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,150 @@
+// The household's plans kept in step with a real calendar server: Debian's Radicale, started on a
+// loopback port with a scratch storage and an htpasswd user, and Debian's python3-caldav as the
+// other device. The planner runs as a person's scripts would run it: --sync-account, then
+// --sync-now.
+#include "core/datetime.h"
+#include "plans/planstore.h"
+#include "support/plans.h"
+#include "support/testsupport.h"
+
+#include <QProcess>
+#include <QtTest>
+
+using namespace vantrel;
+
+namespace {
+
+const char* kPython = "/usr/bin/python3";
+
+struct Run {
+    int code = -1;
+    QString out, err;
+};
+
+class TestCalDav : public QObject {
+    Q_OBJECT
+
+    test::Sandbox m_box;
+    QProcess m_server;
+    QString m_url;
+
+    Run run(const QString& exe, const QStringList& args, const QByteArray& input = {}) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", m_box.path("config")); // the account's settings stay here
+        p.setProcessEnvironment(env);
+        p.start(exe, args);
+        if (!input.isEmpty()) p.write(input);
+        p.closeWriteChannel();
+        if (!p.waitForFinished(120000)) p.kill();
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+                QString::fromUtf8(p.readAllStandardError())};
+    }
+
+    Run planner(const QString& dir, const QStringList& args, const QByteArray& input = {}) {
+        return run(qEnvironmentVariable("VANTREL_PLANNER"), QStringList{"--data-dir", dir} + args, input);
+    }
+
+    Run peer(const QStringList& args) {
+        return run(kPython, QStringList{QFINDTESTDATA("caldav_peer.py"), m_url, "alice", "s3cret"} + args);
+    }
+
+    plans::Plan only(const QString& dir, const QString& uid) {
+        data::Database db(QStringLiteral("check"));
+        db.open(dir);
+        const auto p = plans::PlanStore(db).findByUid(1, uid);
+        return p ? *p : plans::Plan{};
+    }
+
+private slots:
+    void initTestCase() {
+        if (qEnvironmentVariable("VANTREL_PLANNER").isEmpty()) QSKIP("VANTREL_PLANNER names no program");
+        if (run(kPython, {"-c", "import radicale, caldav"}).code != 0)
+            QSKIP("skipped: Radicale and python3-caldav are not installed (scripts/install-deps.sh installs them)");
+        const Run port = run(kPython, {"-c", "import socket; s = socket.socket(); s.bind(('127.0.0.1', 0)); "
+                                             "print(s.getsockname()[1])"});
+        QVERIFY(port.code == 0);
+        m_url = QStringLiteral("http://127.0.0.1:%1/").arg(port.out.trimmed());
+        QFile users(m_box.path("users"));
+        QVERIFY(users.open(QIODevice::WriteOnly));
+        users.write("alice:s3cret\n");
+        users.close();
+        m_server.start(kPython, {"-m", "radicale", "--server-hosts", "127.0.0.1:" + port.out.trimmed(),
+                                 "--storage-filesystem-folder", m_box.path("storage"), "--auth-type", "htpasswd",
+                                 "--auth-htpasswd-filename", m_box.path("users"), "--auth-htpasswd-encryption", "plain"});
+        QVERIFY(m_server.waitForStarted());
+        // Up once it answers.
+        QTRY_VERIFY_WITH_TIMEOUT(run(kPython, {"-c", QStringLiteral("import urllib.request\ntry:\n urllib.request.urlopen('%1')\nexcept urllib.error.HTTPError:\n pass").arg(m_url)}).code == 0, 15000);
+    }
+
+    void cleanupTestCase() {
+        m_server.terminate();
+        m_server.waitForFinished(5000);
+    }
+
+    // A daily dose goes to the server as a daily event the other device reads; its time changed
+    // there comes back as the plan's time; an event added there becomes a plan, one no plan can
+    // keep is left out with its reason, and a quiet sync sends nothing.
+    void bothWays() {
+        const QString dir = m_box.path("home");
+        QString uid;
+        {
+            data::Database db(QStringLiteral("seed"));
+            db.open(dir);
+            db.run("INSERT INTO patient (NAME) VALUES ('Alice')").finish();
+            const int vit = test::addMedicine(db, "Vitamin D");
+            test::addLink(db, "mlref", 1, vit);
+            test::PlanSpec dose;
+            dose.medicine = vit;
+            dose.start = dt::encode(2027, 1, 4, 8, 0);
+            dose.repeat = "D";
+            test::addPlan(db, dose);
+            uid = plans::PlanStore(db).loadAll(1).first().UID;
+        }
+        const Run wrongPassword = planner(dir, {"--sync-account", m_url, "--sync-user", "alice"}, "nope\n");
+        QCOMPARE(wrongPassword.code, 1);
+        QVERIFY2(wrongPassword.err.contains("refused the user name or password"), qPrintable(wrongPassword.err));
+
+        const Run account = planner(dir, {"--sync-account", m_url, "--sync-user", "alice"}, "s3cret\n");
+        QVERIFY2(account.code == 0, qPrintable(account.err + account.out));
+        QVERIFY(account.out.contains("Alice: "));
+        const Run first = planner(dir, {"--sync-now"});
+        QVERIFY2(first.code == 0, qPrintable(first.err + first.out));
+        QVERIFY2(first.out.contains("Alice: 1 sent, 0 taken."), qPrintable(first.out));
+
+        const Run seen = peer({"list"});
+        QVERIFY2(seen.code == 0, qPrintable(seen.err));
+        QVERIFY2(seen.out.contains(uid + "|2027-01-04T08:00|FREQ=DAILY|Vitamin D (Alice)"), qPrintable(seen.out));
+
+        const Run quiet = planner(dir, {"--sync-now"});
+        QVERIFY2(quiet.out.contains("Alice: 0 sent, 0 taken."), qPrintable(quiet.out));
+
+        QVERIFY(peer({"move", uid, "09:30"}).code == 0);
+        QVERIFY(peer({"add", "visit@phone", "Dr. Ann Berger", "20270110T110000"}).code == 0);
+        QVERIFY(peer({"add", "monthly@phone", "Book club", "20270110T190000", "FREQ=MONTHLY"}).code == 0);
+        const Run back = planner(dir, {"--sync-now"});
+        QCOMPARE(back.code, 3); // one event left out
+        QVERIFY2(back.out.contains("Alice: 0 sent, 2 taken."), qPrintable(back.out));
+        QVERIFY2(back.out.contains("left out: Book club: it repeats monthly"), qPrintable(back.out));
+        QCOMPARE(dt::toQDateTime(only(dir, uid).STARTTIME).time(), QTime(9, 30));
+        QCOMPARE(only(dir, uid).REPTYPE, plans::Repeat::Daily);
+        QCOMPARE(only(dir, "visit@phone").itemName, QStringLiteral("Ann Berger"));
+
+        // What the server has is left as it is: the monthly event is not written over, and the
+        // plans taken are not sent back.
+        const Run again = planner(dir, {"--sync-now"});
+        QVERIFY2(again.out.contains("Alice: 0 sent, 0 taken."), qPrintable(again.out));
+        QVERIFY(peer({"list"}).out.contains("monthly@phone|2027-01-10T19:00|FREQ=MONTHLY"));
+
+        // Removed there: the dose keeps being reminded until the person removes it here.
+        QVERIFY(peer({"delete", uid}).code == 0);
+        const Run removedThere = planner(dir, {"--sync-now"});
+        QVERIFY2(removedThere.out.contains("removed on the server"), qPrintable(removedThere.out));
+        QCOMPARE(only(dir, uid).UID, uid);
+    }
+};
+
+} // namespace
+
+QTEST_GUILESS_MAIN(TestCalDav)
+#include "test_caldav.moc"
