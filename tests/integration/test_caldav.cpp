@@ -142,6 +142,56 @@ private slots:
         QVERIFY2(removedThere.out.contains("removed on the server"), qPrintable(removedThere.out));
         QCOMPARE(only(dir, uid).UID, uid);
     }
+
+    // Two computers of one household on one account, each with its own data folder: a plan added
+    // on one is on the other after their syncs, once; a removal on one reaches the server, and the
+    // other is told and keeps the plan until the person removes it there.
+    void twoComputersOfOneHousehold() {
+        const QString desk = m_box.path("desk"), laptop = m_box.path("laptop");
+        for (const QString& dir : {desk, laptop}) {
+            data::Database db(QStringLiteral("seed2"));
+            db.open(dir);
+            db.run("INSERT INTO patient (NAME) VALUES ('Bob')").finish();
+        }
+        QString deskUid;
+        {
+            data::Database db(QStringLiteral("seed3"));
+            db.open(desk);
+            const int med = test::addMedicine(db, "Insulin");
+            test::addLink(db, "mlref", 1, med);
+            test::PlanSpec dose;
+            dose.medicine = med;
+            dose.start = dt::encode(2027, 2, 1, 7, 0);
+            dose.repeat = "D";
+            test::addPlan(db, dose);
+            deskUid = plans::PlanStore(db).loadAll(1).first().UID;
+        }
+        for (const QString& dir : {desk, laptop}) {
+            const Run r = planner(dir, {"--sync-account", m_url, "--sync-user", "alice"}, "s3cret\n");
+            QVERIFY2(r.code == 0, qPrintable(r.err));
+        }
+        QVERIFY(planner(desk, {"--sync-now"}).out.contains("Bob: 1 sent"));
+        const Run laptopFirst = planner(laptop, {"--sync-now"});
+        QVERIFY2(laptopFirst.out.contains("Bob: 0 sent, 1 taken."), qPrintable(laptopFirst.out + laptopFirst.err));
+        QCOMPARE(only(laptop, deskUid).itemName, QStringLiteral("Insulin"));
+        QVERIFY(planner(laptop, {"--sync-now"}).out.contains("Bob: 0 sent, 0 taken."));
+        QVERIFY(planner(desk, {"--sync-now"}).out.contains("Bob: 0 sent, 0 taken."));
+        {
+            data::Database db(QStringLiteral("count"));
+            db.open(laptop);
+            QCOMPARE(test::count(db, "planlist"), 1);
+        }
+        // Removed on the desk: deleted on the server; the laptop keeps reminding until told.
+        {
+            data::Database db(QStringLiteral("remove"));
+            db.open(desk);
+            plans::PlanStore(db).remove(only(desk, deskUid).APPTID);
+        }
+        QVERIFY(planner(desk, {"--sync-now"}).out.contains("Bob: 1 sent"));
+        const Run told = planner(laptop, {"--sync-now"});
+        QVERIFY2(told.out.contains("removed on the server"), qPrintable(told.out));
+        QCOMPARE(only(laptop, deskUid).UID, deskUid);
+    }
 };
 
 } // namespace

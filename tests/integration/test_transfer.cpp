@@ -263,6 +263,18 @@ private slots:
         QVERIFY2(text.contains("TZID:Europe/Berlin"), text.left(400).constData());
         QVERIFY(text.contains("DTSTART;TZID=Europe/Berlin:"));
         QVERIFY(!text.contains(QByteArray("DTSTART:2026")));
+
+        // A computer on UTC writes plain UTC times, never a TZID and a "Z" together.
+        env.insert("TZ", "Etc/UTC");
+        p.setProcessEnvironment(env);
+        p.start(program(), {"--data-dir", dir, "--export-ics", ics});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        f.close();
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray utc = f.readAll();
+        QVERIFY(utc.contains("DTSTART:"));
+        QVERIFY2(!QRegularExpression("TZID=[^:]*:\\d{8}T\\d{6}Z").match(QString::fromUtf8(utc)).hasMatch(), utc.constData());
     }
 
     void medicineListAsPdf() {
