@@ -74,34 +74,15 @@ int printListTo(Context& ctx, const StartupOptions& o) {
 // The account kept, and each profile's calendar found ("Alice (Vantrel Planner)") or made.
 int keepSyncAccount(Context& ctx, const StartupOptions& o) {
     char line[1024] = {};
-    const QString password = std::fgets(line, sizeof line, stdin) ? QString::fromUtf8(line).remove(QLatin1Char('\n')).remove(QLatin1Char('\r')) : QString();
+    const QString password =
+        std::fgets(line, sizeof line, stdin) ? QString::fromUtf8(line).remove(QLatin1Char('\n')).remove(QLatin1Char('\r')) : QString();
     sync::CalDav server({o.syncUrl, o.syncUser, password});
-    const QList<sync::RemoteCalendar> calendars = server.calendars();
-    std::printf("%s\n", qPrintable(calendars.size() == 1 ? QStringLiteral("Connected: 1 calendar found.")
-                                                         : QStringLiteral("Connected: %1 calendars found.").arg(calendars.size())));
-    QList<std::pair<int, QString>> profiles;
-    QSqlQuery& q = ctx.db.run(QStringLiteral("SELECT PATIENTREF, NAME FROM patient ORDER BY PATIENTREF"));
-    while (q.next())
-        profiles.append({q.value(0).toInt(), q.value(1).toString()});
-    q.finish();
-    for (const auto& [ref, name] : profiles) {
-        const QString wanted = QStringLiteral("%1 (Vantrel Planner)").arg(name);
-        QUrl url;
-        for (const sync::RemoteCalendar& c : calendars)
-            if (c.name == wanted) url = c.url;
-        const bool made = url.isEmpty();
-        if (made) url = server.makeCalendar(wanted);
-        ctx.db.transaction([&] {
-            ctx.db.run(QStringLiteral("DELETE FROM syncstate WHERE PATIENTREF = ? AND UID = ''"), {ref}).finish();
-            ctx.db.run(QStringLiteral("INSERT INTO syncstate (PATIENTREF, UID, HREF) VALUES (?, '', ?)"), {ref, url.toString()})
-                .finish();
-        });
-        std::printf("%s\n", qPrintable(QStringLiteral("%1: %2 (%3)").arg(name, url.toString(),
-                                                                        made ? QStringLiteral("made") : QStringLiteral("found"))));
-    }
+    for (const QString& l : sync::connectProfiles(ctx.db, server))
+        std::printf("%s\n", qPrintable(l));
     ctx.settings.SyncURL = o.syncUrl;
     ctx.settings.SyncUser = o.syncUser;
     ctx.settings.SyncPass = password;
+    ctx.settings.SyncOn = true;
     ctx.saveSettings();
     return 0;
 }
@@ -113,32 +94,25 @@ int syncNow(Context& ctx) {
         throw DataError(QStringLiteral("No calendar server is set up: run --sync-account first."));
     sync::CalDav server({ctx.settings.SyncURL, ctx.settings.SyncUser, ctx.settings.SyncPass});
     plans::Household household(ctx.db);
-    QList<std::pair<int, QString>> calendars;
-    QSqlQuery& q = ctx.db.run(QStringLiteral("SELECT PATIENTREF, HREF FROM syncstate WHERE UID = '' ORDER BY PATIENTREF"));
-    while (q.next())
-        calendars.append({q.value(0).toInt(), q.value(1).toString()});
-    q.finish();
+    const QList<sync::ProfileOutcome> outcomes = sync::syncProfiles(
+        ctx.db, household, server, QString::fromUtf8(QTimeZone::systemTimeZoneId()), ctx.clock->nowValue());
+    if (outcomes.isEmpty()) throw DataError(QStringLiteral("No profile has a calendar: run --sync-account first."));
     int failed = 0;
     bool leftOut = false;
-    for (const auto& [ref, url] : calendars) {
-        const QString name = data::profileName(ctx.db, ref);
-        try {
-            const sync::SyncReport r = sync::ProfileSync(ctx.db, household, server, ref, QUrl(url),
-                                                         QString::fromUtf8(QTimeZone::systemTimeZoneId()))
-                                           .run(ctx.clock->nowValue());
-            std::printf("%s\n", qPrintable(QStringLiteral("%1: %2 sent, %3 taken.").arg(name).arg(r.sent).arg(r.taken)));
-            for (const QString& l : r.leftOut)
-                std::printf("%s\n", qPrintable(QStringLiteral("  left out: ") + l));
-            for (const QString& n : r.notes)
-                std::printf("%s\n", qPrintable(QStringLiteral("  ") + n));
-            leftOut = leftOut || !r.leftOut.isEmpty();
-        } catch (const sync::SyncError& e) {
+    for (const sync::ProfileOutcome& o : outcomes) {
+        if (!o.error.isEmpty()) {
             ++failed;
-            std::fprintf(stderr, "vantrel-planner: %s: %s\n", qPrintable(name), qPrintable(e.text()));
+            std::fprintf(stderr, "vantrel-planner: %s: %s\n", qPrintable(o.name), qPrintable(o.error));
+            continue;
         }
+        std::printf("%s\n", qPrintable(QStringLiteral("%1: %2 sent, %3 taken.").arg(o.name).arg(o.report.sent).arg(o.report.taken)));
+        for (const QString& l : o.report.leftOut)
+            std::printf("%s\n", qPrintable(QStringLiteral("  left out: ") + l));
+        for (const QString& n : o.report.notes)
+            std::printf("%s\n", qPrintable(QStringLiteral("  ") + n));
+        leftOut = leftOut || !o.report.leftOut.isEmpty();
     }
-    if (calendars.isEmpty()) throw DataError(QStringLiteral("No profile has a calendar: run --sync-account first."));
-    if (failed == calendars.size()) return 1;
+    if (failed == outcomes.size()) return 1;
     return failed > 0 || leftOut ? 3 : 0;
 }
 

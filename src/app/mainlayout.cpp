@@ -144,6 +144,7 @@ void TfrmMain::buildTray() {
     connect(m_tray, &TrayIcon::ViewAlarmWindow1Click, this, &TfrmMain::ViewAlarmWindow1Click);
     connect(m_tray, &TrayIcon::ExitVantrelPlanner1Click, this, &TfrmMain::ExitVantrelPlanner1Click);
     connect(m_tray, &TrayIcon::DismissAllRemindersClick, m_reminders.get(), &ReminderDispatcher::dismissAll);
+    connect(m_tray, &TrayIcon::SyncNow1Click, this, &TfrmMain::syncNow);
     connect(m_reminders.get(), &ReminderDispatcher::refillNeeded, this, [this](const QString& text) {
         if (trayAvailable())
             m_tray->showMessage(text, false);

@@ -51,6 +51,7 @@ QAction* MainMenus::build(TfrmMain& window) {
         inUse->addAction(a);
     }
     add(options, "emailSettings1", QStringLiteral("email Settings"), &TfrmMain::emailSettings1Click);
+    add(options, "HouseholdSync1", QObject::tr("&Household Sync..."), &TfrmMain::HouseholdSync1Click);
     add(options, "AdditionalOptions1", QStringLiteral("Additional Options..."),
         &TfrmMain::AdditionalOptions1Click);
     options->addSeparator();

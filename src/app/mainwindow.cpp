@@ -6,6 +6,7 @@
 #include "app/helpwindow.h"
 #include "app/mainmenus.h"
 #include "app/profilebar.h"
+#include "app/syncdialog.h"
 #include "app/wakecontroller.h"
 #include "app/welcomepage.h"
 #include "base/errors.h"
@@ -21,6 +22,8 @@
 #include "records/historypage.h"
 #include "records/medicinespage.h"
 #include "schedule/calendarpage.h"
+#include "sync/caldav.h"
+#include "sync/profilesync.h"
 #include "ui/dialogs.h"
 #include "ui/messages.h"
 #include "widgets/navbar.h"
@@ -28,11 +31,15 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QStackedWidget>
+#include <QThread>
+#include <QTimeZone>
 #include <QTimer>
 #include <cstdio>
 #include <utility>
@@ -57,6 +64,10 @@ TfrmMain::TfrmMain(Context& ctx, QWidget* parent) : QMainWindow(parent), m_ctx(c
     m_household = std::make_unique<plans::Household>(m_ctx.db);
     m_reminders->setHousehold(m_household.get());
     connect(m_household.get(), &plans::Household::changed, this, &TfrmMain::householdChanged);
+    m_syncTimer = makeTimer(this, "syncTimer", 5 * 60 * 1000);
+    m_syncSoon = makeTimer(this, "syncSoon", 5000, true);
+    connect(m_syncTimer, &QTimer::timeout, this, &TfrmMain::syncNow);
+    connect(m_syncSoon, &QTimer::timeout, this, &TfrmMain::syncNow);
     wireHost();
 
     // Every timer is off until the creation sequence or start-up turns it on.
@@ -167,6 +178,10 @@ void TfrmMain::openStore() {
     if (isValidScheme(s.colorscheme)) runStep([&] { applyColorScheme(s.colorscheme); });
     buildTray();
     m_notiftimer->start();
+    if (m_ctx.settings.SyncOn) {
+        m_syncSoon->start();
+        m_syncTimer->start();
+    }
     m_wake->watchPower();
     m_ctx.ShowCount = 1;
     writeAutoStartEntry();
@@ -316,7 +331,11 @@ void TfrmMain::ImportCalendar1Click() {
 }
 
 void TfrmMain::householdChanged(const plans::Household::Change& change) {
-    if (change.what & plans::Household::Plans) m_host.followPlans();
+    if (change.what & plans::Household::Plans) {
+        m_host.followPlans();
+        // A change of plans goes to the server a few seconds later (one sync for a burst).
+        if (m_ctx.settings.SyncOn && !m_syncing) m_syncSoon->start();
+    }
     // The lists of the profile shown; "On hand" follows a dose taken, skipped or corrected.
     for (RecordsPage* page : {static_cast<RecordsPage*>(m_medicines), static_cast<RecordsPage*>(m_doctors)})
         if (page) runStep([&] { page->follow(change); });
@@ -325,6 +344,60 @@ void TfrmMain::householdChanged(const plans::Household::Change& change) {
         if (m_medicines && (change.patientRef < 0 || change.patientRef == m_ctx.CurrentPatientRef))
             runStep([&] { m_medicines->showDetails(); });
     }
+}
+
+namespace {
+// Runs a blocking piece of work on a worker while the event loop turns.
+void runAside(const std::function<void()>& work) {
+    QEventLoop waiting;
+    std::unique_ptr<QThread> worker(QThread::create(work));
+    QObject::connect(worker.get(), &QThread::finished, &waiting, &QEventLoop::quit);
+    worker->start();
+    waiting.exec();
+    worker->wait();
+}
+} // namespace
+
+void TfrmMain::HouseholdSync1Click() {
+    TfrmHouseholdSync dialog(m_ctx, runAside, this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (m_ctx.settings.SyncOn) {
+        m_syncTimer->start();
+        syncNow();
+    } else {
+        m_syncTimer->stop();
+        m_syncSoon->stop();
+    }
+}
+
+void TfrmMain::syncNow() {
+    if (!m_ctx.settings.SyncOn || m_syncing || !m_ctx.db.isOpen()) return;
+    m_syncing = true;
+    const QString at = QLocale::c().toString(QTime::currentTime(), QStringLiteral("h:mm AP"));
+    QStringList problems;
+    int leftOut = 0, removedThere = 0;
+    try {
+        sync::CalDav server({m_ctx.settings.SyncURL, m_ctx.settings.SyncUser, m_ctx.settings.SyncPass});
+        server.setAside(runAside);
+        for (const sync::ProfileOutcome& o : sync::syncProfiles(m_ctx.db, *m_household, server,
+                                                                 QString::fromUtf8(QTimeZone::systemTimeZoneId()),
+                                                                 m_ctx.clock->nowValue())) {
+            if (!o.error.isEmpty()) problems << QStringLiteral("%1: %2").arg(o.name, o.error);
+            leftOut += static_cast<int>(o.report.leftOut.size());
+            for (const QString& n : o.report.notes)
+                if (n.contains(QLatin1String("removed on the server"))) ++removedThere;
+            for (const QString& l : o.report.leftOut + o.report.notes)
+                qCInfo(lcStartup).noquote() << "sync:" << o.name << l;
+        }
+    } catch (const std::exception& e) {
+        problems << errorText(e);
+    }
+    m_syncing = false;
+    QString text = problems.isEmpty() ? tr("Sync: in step at %1").arg(at)
+                                      : tr("Sync: %1 (at %2)").arg(problems.first(), at);
+    if (leftOut > 0) text += tr("; %n event(s) on the server left as they are", nullptr, leftOut);
+    if (removedThere > 0) text += tr("; %n plan(s) removed on the server kept here", nullptr, removedThere);
+    statusBar()->showMessage(text);
 }
 
 void TfrmMain::PrintMedicineList1Click() {

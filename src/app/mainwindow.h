@@ -106,6 +106,10 @@ public slots:
     void About1Click();
     void AdditionalOptions1Click();
     void emailSettings1Click();
+    void HouseholdSync1Click();
+    // One sync of every profile with the calendar server, where the household syncs; its outcome
+    // in the status bar. The requests wait off the event loop, so reminders go on meanwhile.
+    void syncNow();
     void ExportCalendar1Click();
     void ImportCalendar1Click();
     void PrintMedicineList1Click();
@@ -175,6 +179,9 @@ private:
     QStackedWidget* PageControlEx1 = nullptr;
     CalendarPage* m_calendar = nullptr;
     std::unique_ptr<plans::Household> m_household;
+    QTimer* m_syncTimer = nullptr; // every 5 minutes
+    QTimer* m_syncSoon = nullptr;  // a few seconds after a change of plans, and after the start
+    bool m_syncing = false;
     MedicinesPage* m_medicines = nullptr;
     DoctorsPage* m_doctors = nullptr;
     HistoryPage* m_history = nullptr;

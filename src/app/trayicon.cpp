@@ -24,6 +24,10 @@ TrayIcon::TrayIcon(const QIcon& icon, QObject* parent) : QObject(parent) {
     dismiss->setObjectName(QStringLiteral("DismissAllReminders1"));
     PopupMenu1->addAction(dismiss);
     connect(dismiss, &QAction::triggered, this, &TrayIcon::DismissAllRemindersClick);
+    auto* syncNow = new QAction(tr("&Sync Now"), this);
+    syncNow->setObjectName(QStringLiteral("SyncNow1"));
+    PopupMenu1->addAction(syncNow);
+    connect(syncNow, &QAction::triggered, this, &TrayIcon::SyncNow1Click);
     PopupMenu1->addSeparator();
     auto* exit = new QAction(QStringLiteral("E&xit Vantrel Planner"), this);
     exit->setObjectName(QStringLiteral("ExitVantrelPlanner1"));

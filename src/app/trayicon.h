@@ -1,6 +1,6 @@
 #pragma once
 // The icon in the notification area and its menu: "&View Vantrel Planner Window", "Dismiss All
-// Reminders" and "E&xit Vantrel Planner". A double click shows the window; the right button opens the menu; a
+// Reminders", "Sync Now" (the household's calendars) and "E&xit Vantrel Planner". A double click shows the window; the right button opens the menu; a
 // single left click does nothing.
 #include <QObject>
 #include <QSystemTrayIcon>
@@ -29,6 +29,7 @@ signals:
     void ViewAlarmWindow1Click();
     void DismissAllRemindersClick();
     void ExitVantrelPlanner1Click();
+    void SyncNow1Click();
 
 private:
     QSystemTrayIcon* m_tray;

@@ -67,6 +67,7 @@ const Field kReminders[] = {
     intField("RemindAgainTimes", &Settings::RemindAgainTimes),
     intField("CatchUpHours", &Settings::CatchUpHours),
     intField("ShowRemindersAs", &Settings::ShowRemindersAs),
+    boolField("SyncOn", &Settings::SyncOn),
     textField("SyncURL", &Settings::SyncURL),
     textField("SyncUser", &Settings::SyncUser),
     textField("SyncPass", &Settings::SyncPass),

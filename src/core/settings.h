@@ -57,6 +57,7 @@ struct Settings {
     int ShowRemindersAs = 2;     // 0 the program's window, 1 a desktop notification, 2 both
     // The calendar server the household's plans are kept in step with: its address, the user
     // and the password (kept here, in the private settings file, as the SMTP password is).
+    bool SyncOn = false; // the running planner syncs at start, every 5 minutes and after a change
     QString SyncURL;
     QString SyncUser;
     QString SyncPass;

@@ -16,12 +16,6 @@
 namespace vantrel {
 
 namespace {
-QLabel* note(const QString& text, QWidget* parent) {
-    auto* l = new QLabel(text, parent);
-    l->setWordWrap(true);
-    l->setStyleSheet(QStringLiteral("color: #404040;"));
-    return l;
-}
 QLineEdit* edit(const char* name, QWidget* parent) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(name));
@@ -39,10 +33,10 @@ Tfrmemail::Tfrmemail(Context& ctx, QWidget* mainWindow) : QDialog(mainWindow), m
     rbMAPI = new QRadioButton(QStringLiteral("Use MAPI connection"), method);
     rbMAPI->setObjectName(QStringLiteral("rbMAPI"));
     ml->addWidget(rbSMTP);
-    ml->addWidget(note(QStringLiteral("Allows Vantrel Planner to send email or page directly."), method));
+    ml->addWidget(dialogNote(QStringLiteral("Allows Vantrel Planner to send email or page directly."), method));
     ml->addWidget(rbMAPI);
     ml->addWidget(
-        note(QStringLiteral(
+        dialogNote(QStringLiteral(
                  "Sends message via a MAPI-compliant email program such as Outlook or Outlook Express."),
              method));
     layout->addWidget(method);
@@ -58,16 +52,16 @@ Tfrmemail::Tfrmemail(Context& ctx, QWidget* mainWindow) : QDialog(mainWindow), m
     teSMTPPass->setEchoMode(QLineEdit::Password);
     sl->addRow(QStringLiteral("SMTP Server Name:"), teHost);
     sl->addRow(
-        note(QStringLiteral("Please enter the name of your SMTP server.  You can find this setting by either "
+        dialogNote(QStringLiteral("Please enter the name of your SMTP server.  You can find this setting by either "
                             "checking your email program or by contacting your Internet provider."),
              smtp));
     sl->addRow(QStringLiteral("Reply-To Address:"), teReply);
     sl->addRow(
-        note(QStringLiteral("Enter your email address which you would like use as the default reply-to "
+        dialogNote(QStringLiteral("Enter your email address which you would like use as the default reply-to "
                             "address."),
              smtp));
     sl->addRow(
-        note(QStringLiteral("If your SMTP server requires a login, enter your username and password below:"),
+        dialogNote(QStringLiteral("If your SMTP server requires a login, enter your username and password below:"),
              smtp));
     sl->addRow(QStringLiteral("SMTP User Name:"), teSMTPUser);
     sl->addRow(QStringLiteral("SMTP Password:"), teSMTPPass);
@@ -77,7 +71,7 @@ Tfrmemail::Tfrmemail(Context& ctx, QWidget* mainWindow) : QDialog(mainWindow), m
     teReplyToM = edit("teReplyToM", mapi);
     mpl->addRow(QStringLiteral("Reply-To Address:"), teReplyToM);
     mpl->addRow(
-        note(QStringLiteral("Enter your email address which you would like use as the default reply-to "
+        dialogNote(QStringLiteral("Enter your email address which you would like use as the default reply-to "
                             "address."),
              mapi));
     m_pages->addWidget(smtp);

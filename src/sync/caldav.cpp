@@ -146,7 +146,10 @@ HttpResponse CalDav::send(const QByteArray& method, const QUrl& first, const QBy
         r.user = m_account.user.toUtf8();
         r.password = m_account.password.toUtf8();
         HttpResponse answer;
-        exchange(r, answer);
+        if (m_aside)
+            m_aside([&] { exchange(r, answer); });
+        else
+            exchange(r, answer);
         qCDebug(lcSync).noquote() << method << shown(url) << "->" << answer.status << answer.error;
         if (answer.status == 0) throw SyncError(QStringLiteral("No calendar server answers at this address (%1).").arg(answer.error));
         if (answer.status == 401) throw SyncError(QStringLiteral("The server refused the user name or password."));

@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QList>
+#include <functional>
 #include <QString>
 #include <QUrl>
 #include <stdexcept>
@@ -49,6 +50,11 @@ public:
     // The objects of a calendar by their address, with their ETags; throws where the listing is
     // not whole, so that nothing missing from it is taken as deleted.
     QHash<QUrl, QString> listing(const QUrl& calendar);
+    // Where the requests wait for the server: a window's program runs each aside (on a worker,
+    // its event loop turning meanwhile), so that no reminder waits for the network.
+    using Aside = std::function<void(const std::function<void()>& work)>;
+    void setAside(Aside aside) { m_aside = std::move(aside); }
+
     // One request, a redirect followed only to https or to the same loopback host.
     HttpResponse send(const QByteArray& method, const QUrl& url, const QByteArray& body = {},
                       const QList<QPair<QByteArray, QByteArray>>& headers = {});
@@ -58,6 +64,7 @@ private:
     QUrl principal();
     Account m_account;
     QUrl m_home;
+    Aside m_aside;
 };
 
 } // namespace vantrel::sync

@@ -190,4 +190,51 @@ SyncReport ProfileSync::run(double now) {
     return report;
 }
 
+QStringList connectProfiles(data::Database& db, CalDav& server) {
+    const QList<RemoteCalendar> calendars = server.calendars();
+    QList<std::pair<int, QString>> profiles;
+    QSqlQuery& q = db.run(QStringLiteral("SELECT PATIENTREF, NAME FROM patient ORDER BY PATIENTREF"));
+    while (q.next())
+        profiles.append({q.value(0).toInt(), q.value(1).toString()});
+    q.finish();
+    QStringList lines;
+    for (const auto& [ref, name] : profiles) {
+        const QString wanted = QStringLiteral("%1 (Vantrel Planner)").arg(name);
+        QUrl url;
+        for (const RemoteCalendar& c : calendars)
+            if (c.name == wanted) url = c.url;
+        const bool made = url.isEmpty();
+        if (made) url = server.makeCalendar(wanted);
+        db.transaction([&] {
+            db.run(QStringLiteral("DELETE FROM syncstate WHERE PATIENTREF = ? AND UID = ''"), {ref}).finish();
+            db.run(QStringLiteral("INSERT INTO syncstate (PATIENTREF, UID, HREF) VALUES (?, '', ?)"), {ref, url.toString()})
+                .finish();
+        });
+        lines << QStringLiteral("%1: %2 (%3)").arg(name, url.toString(), made ? QStringLiteral("made") : QStringLiteral("found"));
+    }
+    return lines;
+}
+
+QList<ProfileOutcome> syncProfiles(data::Database& db, plans::Household& household, CalDav& server,
+                                   const QString& zoneId, double now) {
+    QList<std::tuple<int, QString, QString>> calendars;
+    QSqlQuery& q = db.run(QStringLiteral("SELECT s.PATIENTREF, s.HREF, p.NAME FROM syncstate s JOIN patient p "
+                                         "ON p.PATIENTREF = s.PATIENTREF WHERE s.UID = '' ORDER BY s.PATIENTREF"));
+    while (q.next())
+        calendars.append({q.value(0).toInt(), q.value(1).toString(), q.value(2).toString()});
+    q.finish();
+    QList<ProfileOutcome> out;
+    for (const auto& [ref, url, name] : calendars) {
+        ProfileOutcome o;
+        o.name = name;
+        try {
+            o.report = ProfileSync(db, household, server, ref, QUrl(url), zoneId).run(now);
+        } catch (const SyncError& e) {
+            o.error = e.text();
+        }
+        out.append(o);
+    }
+    return out;
+}
+
 } // namespace vantrel::sync

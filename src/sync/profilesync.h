@@ -51,6 +51,19 @@ private:
     QString m_zoneId;
 };
 
+// Each profile's calendar on the server: the one named "<Name> (Vantrel Planner)", or one made
+// with that name; kept in `syncstate`. Returns a line per profile ("Alice: URL (made)").
+QStringList connectProfiles(data::Database& db, CalDav& server);
+
+// One sync of every profile that has a calendar there.
+struct ProfileOutcome {
+    QString name;
+    SyncReport report;
+    QString error; // the profile could not be synced
+};
+QList<ProfileOutcome> syncProfiles(data::Database& db, plans::Household& household, CalDav& server,
+                                   const QString& zoneId, double now);
+
 // The text of a plan's object, and what is compared to tell whether it changed (the text without
 // its time stamp, which every export writes anew).
 QByteArray objectText(const QByteArray& ics);

@@ -7,6 +7,7 @@
 
 #include <QBoxLayout>
 #include <QDialog>
+#include <QLabel>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -18,6 +19,13 @@
 #include <QWidget>
 
 namespace vantrel {
+
+QLabel* dialogNote(const QString& text, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setWordWrap(true);
+    l->setStyleSheet(QStringLiteral("color: #404040;"));
+    return l;
+}
 
 namespace {
 // "WAV Audio Files|*.wav|All Files|*.*" as Qt writes it: "WAV Audio Files (*.wav);;All Files (*)".

@@ -9,6 +9,7 @@ class QBoxLayout;
 class QIcon;
 class QImage;
 class QDialog;
+class QLabel;
 class QPushButton;
 class QWidget;
 
@@ -26,6 +27,9 @@ void placeDialog(QWidget* dialog, const QWidget* mainWindow, Placement rule);
 
 // Adds the row of buttons at the foot of a dialog: "OK" (the default), and "Cancel" when a
 // name is given for it, which rejects the dialog. Returns the OK button.
+// A line of explanation under a field of a settings dialog, grey and wrapped.
+QLabel* dialogNote(const QString& text, QWidget* parent);
+
 QPushButton* addDialogButtons(QDialog* dialog, QBoxLayout* layout, const char* okName,
                               const char* cancelName = nullptr);
 

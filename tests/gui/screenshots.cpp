@@ -3,6 +3,7 @@
 #include "app/additionaloptions.h"
 #include "app/calendartransfer.h"
 #include "app/profiledialogs.h"
+#include "app/syncdialog.h"
 #include "core/datetime.h"
 #include "notify/activenotif.h"
 #include "notify/emaildialog.h"
@@ -24,6 +25,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QProgressDialog>
@@ -418,6 +420,16 @@ void answersAndHistory(const QString& out) {
         TfrmAdditionalOptions d(f.ctx, f.window.get());
         d.show();
         save(&d, out, QStringLiteral("dialog-additional-options"));
+    }
+    {
+        f.ctx.settings.SyncOn = true;
+        f.ctx.settings.SyncURL = QStringLiteral("https://cal.example.org/");
+        f.ctx.settings.SyncUser = QStringLiteral("alice");
+        f.ctx.settings.SyncPass = QStringLiteral("secret");
+        TfrmHouseholdSync d(f.ctx, {}, f.window.get());
+        d.findChild<QLabel*>(QStringLiteral("lblConnection"))->setText(QStringLiteral("Connected: 3 calendars found"));
+        d.show();
+        save(&d, out, QStringLiteral("dialog-household-sync"));
     }
 }
 

@@ -66,8 +66,8 @@ private slots:
         QStringList items;
         for (QAction* a : f.window->trayIcon()->contextMenu()->actions())
             if (!a->isSeparator()) items << a->text();
-        // "Dismiss All Reminders" came with the answered reminders.
-        QCOMPARE(items, QStringList({"&View Vantrel Planner Window", "Dismiss All Reminders",
+        // "Dismiss All Reminders" came with the answered reminders, "Sync Now" with the calendar sync.
+        QCOMPARE(items, QStringList({"&View Vantrel Planner Window", "Dismiss All Reminders", "&Sync Now",
                                      "E&xit Vantrel Planner"}));
     }
 

@@ -179,9 +179,10 @@ private slots:
         QCOMPARE(menuTexts(f.find<QMenu>("File1")),
                  QStringList({"Export Calendar...", "Import Calendar...", "-", "Print Medicine List...",
                               "Save as PDF...", "-", "&Close"}));
+        // "Household Sync..." came with the calendar sync.
         QCOMPARE(menuTexts(f.find<QMenu>("Options1")),
-                 QStringList(
-                     {"Color Scheme", "email Settings", "Additional Options...", "-", "View Welcome Page"}));
+                 QStringList({"Color Scheme", "email Settings", "&Household Sync...", "Additional Options...", "-",
+                              "View Welcome Page"}));
         QCOMPARE(menuTexts(f.find<QMenu>("ColorScheme1")),
                  QStringList({"Cool Blue", "Green/Yellow", "Pastel", "Grey"}));
         QCOMPARE(menuTexts(f.find<QMenu>("Links1")),

@@ -5,6 +5,7 @@
 #include "core/datetime.h"
 #include "plans/planstore.h"
 #include "support/plans.h"
+#include "support/radicale.h"
 #include "support/testsupport.h"
 
 #include <QProcess>
@@ -25,7 +26,7 @@ class TestCalDav : public QObject {
     Q_OBJECT
 
     test::Sandbox m_box;
-    QProcess m_server;
+    std::unique_ptr<test::Radicale> m_server;
     QString m_url;
 
     Run run(const QString& exe, const QStringList& args, const QByteArray& input = {}) {
@@ -59,27 +60,9 @@ class TestCalDav : public QObject {
 private slots:
     void initTestCase() {
         if (qEnvironmentVariable("VANTREL_PLANNER").isEmpty()) QSKIP("VANTREL_PLANNER names no program");
-        if (run(kPython, {"-c", "import radicale, caldav"}).code != 0)
-            QSKIP("skipped: Radicale and python3-caldav are not installed (scripts/install-deps.sh installs them)");
-        const Run port = run(kPython, {"-c", "import socket; s = socket.socket(); s.bind(('127.0.0.1', 0)); "
-                                             "print(s.getsockname()[1])"});
-        QVERIFY(port.code == 0);
-        m_url = QStringLiteral("http://127.0.0.1:%1/").arg(port.out.trimmed());
-        QFile users(m_box.path("users"));
-        QVERIFY(users.open(QIODevice::WriteOnly));
-        users.write("alice:s3cret\n");
-        users.close();
-        m_server.start(kPython, {"-m", "radicale", "--server-hosts", "127.0.0.1:" + port.out.trimmed(),
-                                 "--storage-filesystem-folder", m_box.path("storage"), "--auth-type", "htpasswd",
-                                 "--auth-htpasswd-filename", m_box.path("users"), "--auth-htpasswd-encryption", "plain"});
-        QVERIFY(m_server.waitForStarted());
-        // Up once it answers.
-        QTRY_VERIFY_WITH_TIMEOUT(run(kPython, {"-c", QStringLiteral("import urllib.request\ntry:\n urllib.request.urlopen('%1')\nexcept urllib.error.HTTPError:\n pass").arg(m_url)}).code == 0, 15000);
-    }
-
-    void cleanupTestCase() {
-        m_server.terminate();
-        m_server.waitForFinished(5000);
+        m_server = std::make_unique<test::Radicale>(m_box.path("radicale"));
+        if (m_server->url().isEmpty()) QSKIP(qPrintable(QStringLiteral("skipped: ") + m_server->why()));
+        m_url = m_server->url();
     }
 
     // A daily dose goes to the server as a daily event the other device reads; its time changed
