@@ -204,6 +204,9 @@ icalcomponent* eventOf(const Plan& plan, double first, const Zone& z, bool mailA
     icalcomponent_add_property(e, icalproperty_new_uid(uid.toUtf8().constData()));
     icalcomponent_add_property(
         e, icalproperty_new_dtstamp(icaltime_current_time_with_zone(icaltimezone_get_utc_timezone())));
+    // When the plan was last changed here: what a calendar kept in step compares with its own.
+    if (plan.CHANGEDAT > 0 && dt::usable(plan.CHANGEDAT))
+        icalcomponent_add_property(e, icalproperty_new_lastmodified(utcOf(plan.CHANGEDAT)));
     const double end = dt::usable(plan.ENDTIME) && plan.ENDTIME >= plan.STARTTIME ? plan.ENDTIME : plan.STARTTIME;
     icalcomponent_add_property(e, timeProperty(icalproperty_new_dtstart, first, z));
     icalcomponent_add_property(e, timeProperty(icalproperty_new_dtend, first + (end - plan.STARTTIME), z));
@@ -780,6 +783,10 @@ ParsedCalendar parseCalendar(const QByteArray& bytes) {
              e = icalcomponent_get_next_component(cal, ICAL_VEVENT_COMPONENT)) {
             CalendarEvent ev;
             ev.summary = text(icalcomponent_get_summary(e));
+            if (icalproperty* changed = icalcomponent_get_first_property(e, ICAL_LASTMODIFIED_PROPERTY)) {
+                const icaltimetype t = icalproperty_get_lastmodified(changed);
+                if (!icaltime_is_null_time(t) && fieldsExist(t)) ev.lastModified = localValue(t);
+            }
             const QString uid = text(icalcomponent_get_uid(e)).trimmed().left(kMostUid);
             if (countOf(e, ICAL_RECURRENCEID_PROPERTY) > 0) changedSeries.insert(uid);
             try {

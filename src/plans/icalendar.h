@@ -25,6 +25,7 @@ QByteArray exportCalendar(const QList<Plan>& plans, const QString& zoneId, int* 
 // own properties or the summary), or why it does not map.
 struct CalendarEvent {
     QString summary;
+    double lastModified = 0; // its LAST-MODIFIED as a local date-time value; 0 when it has none
     std::optional<Plan> plan;
     QString refusal; // empty when `plan` is set
 };

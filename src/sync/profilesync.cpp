@@ -95,9 +95,19 @@ void ProfileSync::take(const QUrl& url, const QString& etag, const QHash<QString
     }
     const auto mine = plans::PlanStore(m_db).findByUid(m_patientRef, uid);
     if (mine && known.contains(uid) &&
-        textHash(plans::exportCalendar({*mine}, m_zoneId, nullptr, false)) != known.value(uid).hash)
-        report.notes << QStringLiteral("%1 was changed here and on the server; the server's change was kept.")
+        textHash(plans::exportCalendar({*mine}, m_zoneId, nullptr, false)) != known.value(uid).hash) {
+        // Changed on both sides since the last sync: the later change wins, and the person is told
+        // which was replaced. The change here stays to be sent over the server's (ETag known now).
+        if (mine->CHANGEDAT > event->lastModified) {
+            report.notes << QStringLiteral("%1 was changed here and on the server; the later change, made here, was kept.")
+                                .arg(event->summary);
+            keep({uid, href, current, known.value(uid).hash, QString()});
+            return;
+        }
+        report.notes << QStringLiteral("%1 was changed here and on the server; the later change, made on the "
+                                       "server, was kept.")
                             .arg(event->summary);
+    }
     m_household.importCalendar(parsed, m_patientRef, now);
     const auto written = plans::PlanStore(m_db).findByUid(m_patientRef, uid);
     keep({uid, href, current, written ? textHash(plans::exportCalendar({*written}, m_zoneId, nullptr, false)) : QString(), QString()});

@@ -7,6 +7,7 @@
 #        caldav_peer.py URL USER PASSWORD delete UID
 import re
 import sys
+from datetime import datetime, timezone
 
 import caldav
 import icalendar
@@ -42,6 +43,12 @@ def main():
         if end:
             text = text.replace(end.group(0), "DTEND%s:%sT%02d%02d%s" % (end.group(1), end.group(2), new_end // 60,
                                                                          new_end % 60, end.group(4)))
+        # As phone calendars do, the change is stamped.
+        stamp = datetime.now(timezone.utc).strftime("LAST-MODIFIED:%Y%m%dT%H%M%SZ")
+        if re.search(r"^LAST-MODIFIED:.*$", text, re.M):
+            text = re.sub(r"^LAST-MODIFIED:.*$", stamp, text, count=1, flags=re.M)
+        else:
+            text = text.replace("END:VEVENT", stamp + "\r\nEND:VEVENT", 1)
         ev.data = head + text
         ev.save()
     elif what == "add":

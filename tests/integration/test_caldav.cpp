@@ -119,6 +119,30 @@ private slots:
         QVERIFY2(again.out.contains("Alice: 0 sent, 0 taken."), qPrintable(again.out));
         QVERIFY(peer({"list"}).out.contains("monthly@phone|2027-01-10T19:00|FREQ=MONTHLY"));
 
+        // Changed on both sides: the later change wins, and the person is told which was kept.
+        const auto moveHere = [&](int hour) {
+            data::Database db(QStringLiteral("edit"));
+            db.open(dir);
+            plans::Plan p = *plans::PlanStore(db).findByUid(1, uid);
+            p.STARTTIME = std::floor(p.STARTTIME) + hour * dt::kHour;
+            p.ENDTIME = p.STARTTIME + 15 * dt::kMinute;
+            p.CHANGEDAT = dt::fromQDateTime(QDateTime::currentDateTime());
+            plans::PlanStore(db).save(p);
+        };
+        moveHere(7);
+        QTest::qWait(1100); // the phone's stamp is a later second
+        QVERIFY(peer({"move", uid, "10:15"}).code == 0);
+        const Run phoneLater = planner(dir, {"--sync-now"});
+        QVERIFY2(phoneLater.out.contains("the later change, made on the server, was kept"), qPrintable(phoneLater.out));
+        QCOMPARE(dt::toQDateTime(only(dir, uid).STARTTIME).time(), QTime(10, 15));
+        QVERIFY(peer({"move", uid, "11:00"}).code == 0);
+        QTest::qWait(1100);
+        moveHere(6);
+        const Run hereLater = planner(dir, {"--sync-now"});
+        QVERIFY2(hereLater.out.contains("the later change, made here, was kept"), qPrintable(hereLater.out));
+        QCOMPARE(dt::toQDateTime(only(dir, uid).STARTTIME).time(), QTime(6, 0));
+        QVERIFY2(peer({"list"}).out.contains(uid + "|2027-01-04T06:00|FREQ=DAILY"), qPrintable(peer({"list"}).out));
+
         // Removed there: the dose keeps being reminded until the person removes it here.
         QVERIFY(peer({"delete", uid}).code == 0);
         const Run removedThere = planner(dir, {"--sync-now"});
