@@ -1,6 +1,7 @@
 #include "sync/profilesync.h"
 
 #include "data/database.h"
+#include "data/profiles.h"
 #include "plans/household.h"
 #include "plans/icalendar.h"
 #include "plans/planstore.h"
@@ -108,6 +109,9 @@ void ProfileSync::take(const QUrl& url, const QString& etag, const QHash<QString
                                        "server, was kept.")
                             .arg(event->summary);
     }
+    // The requests wait with the event loop turning: a profile removed meanwhile gets nothing.
+    if (data::profileName(m_db, m_patientRef).isNull())
+        throw SyncError(QStringLiteral("The profile was removed during the sync."));
     m_household.importCalendar(parsed, m_patientRef, now);
     const auto written = plans::PlanStore(m_db).findByUid(m_patientRef, uid);
     keep({uid, href, current, written ? textHash(plans::exportCalendar({*written}, m_zoneId, nullptr, false)) : QString(), QString()});
@@ -184,6 +188,10 @@ SyncReport ProfileSync::run(double now) {
     for (const QString& uid : removed) {
         if (!known.contains(uid) || plans::PlanStore(m_db).findByUid(m_patientRef, uid)) continue;
         const Item item = known.value(uid);
+        if (item.held == QLatin1String("removed on the server")) { // gone there already
+            forget(uid);
+            continue;
+        }
         const HttpResponse del = m_server.send("DELETE", QUrl(item.href), {}, {{"If-Match", item.etag.toUtf8()}});
         if (del.status == 412) {
             report.notes << QStringLiteral("A plan removed here (%1) was changed on the server meanwhile; it was taken back.").arg(uid);
