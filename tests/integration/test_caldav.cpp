@@ -8,7 +8,11 @@
 #include "support/radicale.h"
 #include "support/testsupport.h"
 
+#include <QDir>
 #include <QProcess>
+#include <QSqlQuery>
+#include <QUrl>
+#include <csignal>
 #include <QtTest>
 
 using namespace vantrel;
@@ -198,6 +202,59 @@ private slots:
         const Run told = planner(laptop, {"--sync-now"});
         QVERIFY2(told.out.contains("removed on the server"), qPrintable(told.out));
         QCOMPARE(only(laptop, deskUid).UID, deskUid);
+    }
+
+    // A sync killed (kill -9) in the middle of sending 50 plans: the next sync finishes the work,
+    // with every plan on the server once and nothing doubled on either side.
+    void aSyncKilledHalfWayIsFinishedByTheNext() {
+        const QString dir = m_box.path("killed");
+        {
+            data::Database db(QStringLiteral("seed4"));
+            db.open(dir);
+            db.run("INSERT INTO patient (NAME) VALUES ('Carol')").finish();
+            const int med = test::addMedicine(db, "Vitamin C");
+            test::addLink(db, "mlref", 1, med);
+            db.transaction([&] {
+                for (int i = 0; i < 50; ++i) {
+                    test::PlanSpec dose;
+                    dose.medicine = med;
+                    dose.start = dt::encode(2027, 3, 1, 6 + i % 12, i);
+                    dose.repeat = "D";
+                    test::addPlan(db, dose);
+                }
+            });
+        }
+        QVERIFY(planner(dir, {"--sync-account", m_url, "--sync-user", "alice"}, "s3cret\n").code == 0);
+        QString calendarFolder;
+        {
+            data::Database db(QStringLiteral("where"));
+            db.open(dir);
+            QSqlQuery& q = db.run("SELECT HREF FROM syncstate WHERE UID = ''");
+            QVERIFY(q.next());
+            calendarFolder = m_box.path("radicale/storage/collection-root") + QUrl(q.value(0).toString()).path();
+            q.finish();
+        }
+        QProcess sync;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", m_box.path("config"));
+        sync.setProcessEnvironment(env);
+        sync.start(qEnvironmentVariable("VANTREL_PLANNER"), {"--data-dir", dir, "--sync-now"});
+        QVERIFY(sync.waitForStarted());
+        const auto sent = [&] { return QDir(calendarFolder).entryList({"*.ics"}, QDir::Files).size(); };
+        QTRY_VERIFY_WITH_TIMEOUT(sent() >= 10 || sync.state() == QProcess::NotRunning, 60000);
+        if (sync.state() != QProcess::NotRunning) ::kill(static_cast<pid_t>(sync.processId()), SIGKILL);
+        sync.waitForFinished(10000);
+        QVERIFY2(sent() < 50, "the sync ended before it could be killed");
+
+        const Run finish = planner(dir, {"--sync-now"});
+        QVERIFY2(finish.code == 0, qPrintable(finish.out + finish.err));
+        QCOMPARE(sent(), 50);
+        const Run again = planner(dir, {"--sync-now"});
+        QVERIFY2(again.out.contains("Carol: 0 sent, 0 taken."), qPrintable(again.out));
+        data::Database db(QStringLiteral("after"));
+        db.open(dir);
+        QCOMPARE(test::count(db, "planlist"), 50);
+        QCOMPARE(test::count(db, "syncstate WHERE UID <> ''"), 50);
     }
 };
 
