@@ -63,6 +63,9 @@ QList<Found> multistatus(const QByteArray& body) {
                 --depth;
             } else if (!prop.isEmpty()) {
                 pending.last().second.children << name;
+                // <c:comp name="VEVENT"/>: the component a calendar takes, as "comp:VEVENT".
+                const QStringView named = xml.attributes().value(QLatin1String("name"));
+                if (!named.isEmpty()) pending.last().second.children << name + QLatin1Char(':') + named.toString();
             }
         } else if (xml.isCharacters() && !prop.isEmpty() && !pending.isEmpty()) {
             pending.last().second.text += xml.text();
@@ -200,10 +203,10 @@ QList<RemoteCalendar> CalDav::calendars() {
     QList<RemoteCalendar> out;
     for (const Found& f : multistatus(r.body)) {
         if (!f.props.value(QStringLiteral("resourcetype")).children.contains(QLatin1String("calendar"))) continue;
-        const auto components = f.props.value(QStringLiteral("supported-calendar-component-set"));
-        if (f.props.contains(QStringLiteral("supported-calendar-component-set")) && !components.children.isEmpty() &&
-            !components.text.isEmpty() && !components.text.contains(QLatin1String("VEVENT")))
-            continue;
+        // A calendar that says which components it takes must take events (a task list alone is
+        // no calendar for plans); one that says nothing takes them all.
+        const QStringList components = f.props.value(QStringLiteral("supported-calendar-component-set")).children;
+        if (components.contains(QLatin1String("comp")) && !components.contains(QLatin1String("comp:VEVENT"))) continue;
         out.append({at.resolved(QUrl(f.href)), f.props.value(QStringLiteral("displayname")).text.trimmed()});
     }
     return out;

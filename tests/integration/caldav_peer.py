@@ -5,6 +5,7 @@
 #        caldav_peer.py URL USER PASSWORD move UID HH:MM      (the event's start and end that day)
 #        caldav_peer.py URL USER PASSWORD add UID SUMMARY YYYYMMDDTHHMMSS [RRULE]
 #        caldav_peer.py URL USER PASSWORD delete UID
+#        caldav_peer.py URL USER PASSWORD tasklist NAME           (a calendar of tasks only)
 import re
 import sys
 from datetime import datetime, timezone
@@ -19,6 +20,10 @@ def calendar(url, user, password):
 
 def main():
     url, user, password, what = sys.argv[1:5]
+    if what == "tasklist":
+        principal = caldav.DAVClient(url, username=user, password=password).principal()
+        principal.make_calendar(name=sys.argv[5], supported_calendar_component_set=["VTODO"])
+        return
     cal = calendar(url, user, password)
     if what == "list":
         for ev in cal.events():

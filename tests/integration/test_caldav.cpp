@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QUrl>
 #include <csignal>
@@ -202,6 +203,20 @@ private slots:
         const Run told = planner(laptop, {"--sync-now"});
         QVERIFY2(told.out.contains("removed on the server"), qPrintable(told.out));
         QCOMPARE(only(laptop, deskUid).UID, deskUid);
+    }
+
+    // A list of tasks of the profile's name is no calendar for its plans: one is made beside it.
+    void aTaskListIsNoCalendarForPlans() {
+        QVERIFY(peer({"tasklist", "Dana (Vantrel Planner)"}).code == 0);
+        const QString dir = m_box.path("dana");
+        {
+            data::Database db(QStringLiteral("seed5"));
+            db.open(dir);
+            db.run("INSERT INTO patient (NAME) VALUES ('Dana')").finish();
+        }
+        const Run r = planner(dir, {"--sync-account", m_url, "--sync-user", "alice"}, "s3cret\n");
+        QVERIFY2(r.code == 0, qPrintable(r.err));
+        QVERIFY2(r.out.contains(QRegularExpression("Dana: .* \\(made\\)")), qPrintable(r.out));
     }
 
     // A sync killed (kill -9) in the middle of sending 50 plans: the next sync finishes the work,
