@@ -25,13 +25,15 @@ struct Found {
         QString text;
     };
     QHash<QString, Prop> props;
+    bool gone = false; // the response itself says 404: removed (a sync-collection answer)
 };
 
-QList<Found> multistatus(const QByteArray& body) {
+// A multistatus answer; `token` gets its sync-token where it has one.
+QList<Found> multistatus(const QByteArray& body, QString* token = nullptr) {
     QList<Found> out;
     QXmlStreamReader xml(body);
     Found current;
-    bool inResponse = false, okStat = true;
+    bool inResponse = false, inPropstat = false, okStat = true;
     QList<QPair<QString, Found::Prop>> pending; // the props of one propstat, kept when it is 200
     QString prop;
     int depth = 0, propDepth = 0;
@@ -47,11 +49,20 @@ QList<Found> multistatus(const QByteArray& body) {
             } else if (inResponse && dav && name == QLatin1String("propstat")) {
                 pending.clear();
                 okStat = true;
+                inPropstat = true;
+            } else if (!inResponse && dav && name == QLatin1String("sync-token")) {
+                const QString t = xml.readElementText().trimmed();
+                if (token) *token = t;
+                --depth;
             } else if (inResponse && dav && name == QLatin1String("href") && prop.isEmpty()) {
                 current.href = xml.readElementText().trimmed();
                 --depth;
             } else if (inResponse && dav && name == QLatin1String("status") && prop.isEmpty()) {
-                okStat = xml.readElementText().contains(QLatin1String(" 200"));
+                const QString status = xml.readElementText();
+                if (inPropstat)
+                    okStat = status.contains(QLatin1String(" 200"));
+                else
+                    current.gone = status.contains(QLatin1String(" 404"));
                 --depth;
             } else if (inResponse && dav && name == QLatin1String("prop")) {
                 propDepth = depth;
@@ -74,9 +85,12 @@ QList<Found> multistatus(const QByteArray& body) {
             const bool dav = xml.namespaceUri() == QLatin1String(kDav);
             if (!prop.isEmpty() && depth == propDepth + 1) prop.clear();
             if (dav && name == QLatin1String("prop")) propDepth = 0;
-            if (dav && name == QLatin1String("propstat") && okStat)
-                for (const auto& [n, p] : pending)
-                    current.props.insert(n, p);
+            if (dav && name == QLatin1String("propstat")) {
+                inPropstat = false;
+                if (okStat)
+                    for (const auto& [n, p] : pending)
+                        current.props.insert(n, p);
+            }
             if (dav && name == QLatin1String("response")) {
                 out.append(current);
                 inResponse = false;
@@ -239,6 +253,28 @@ QHash<QUrl, QString> CalDav::listing(const QUrl& calendar) {
         out.insert(url, f.props.value(QStringLiteral("getetag")).text.trimmed());
     }
     return out;
+}
+
+std::optional<CalDav::Changes> CalDav::changesSince(const QUrl& calendar, const QString& token) {
+    const QByteArray body = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<d:sync-collection xmlns:d=\"DAV:\"><d:sync-token>" +
+                            token.toHtmlEscaped().toUtf8() +
+                            "</d:sync-token><d:sync-level>1</d:sync-level><d:prop><d:getetag/></d:prop></d:sync-collection>";
+    const HttpResponse r = send("REPORT", calendar, body, {{"Depth", "1"}});
+    // 403 or 409 with valid-sync-token: the server forgot the token; 400, 405, 501: no such report.
+    if (r.status != 207) return std::nullopt;
+    Changes c;
+    for (const Found& f : multistatus(r.body, &c.token)) {
+        const QUrl url = calendar.resolved(QUrl(f.href));
+        if (url.path() == calendar.path()) continue;
+        if (f.gone)
+            c.removed << url;
+        else if (f.props.contains(QStringLiteral("getetag")))
+            c.changed.insert(url, f.props.value(QStringLiteral("getetag")).text.trimmed());
+        else
+            return std::nullopt; // an answer not whole: the listing decides
+    }
+    if (c.token.isEmpty()) return std::nullopt;
+    return c;
 }
 
 } // namespace vantrel::sync

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QList>
 #include <functional>
+#include <optional>
 #include <QString>
 #include <QUrl>
 #include <stdexcept>
@@ -50,6 +51,15 @@ public:
     // The objects of a calendar by their address, with their ETags; throws where the listing is
     // not whole, so that nothing missing from it is taken as deleted.
     QHash<QUrl, QString> listing(const QUrl& calendar);
+    // What changed in a calendar since the sync token (RFC 6578): the objects changed or added,
+    // with their ETags, and those removed; the new token. Nothing, where the server has no
+    // sync-collection or no longer knows the token: the caller lists the calendar instead.
+    struct Changes {
+        QHash<QUrl, QString> changed;
+        QList<QUrl> removed;
+        QString token;
+    };
+    std::optional<Changes> changesSince(const QUrl& calendar, const QString& token);
     // Where the requests wait for the server: a window's program runs each aside (on a worker,
     // its event loop turning meanwhile), so that no reminder waits for the network.
     using Aside = std::function<void(const std::function<void()>& work)>;

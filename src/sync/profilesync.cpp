@@ -69,6 +69,19 @@ void ProfileSync::keep(const Item& item) {
     });
 }
 
+QString ProfileSync::storedToken() const {
+    QSqlQuery& q = m_db.run(QStringLiteral("SELECT ETAG FROM syncstate WHERE PATIENTREF = ? AND UID = ''"), {m_patientRef});
+    const QString token = q.next() ? q.value(0).toString() : QString();
+    q.finish();
+    return token;
+}
+
+void ProfileSync::keepToken(const QString& token) {
+    m_db.run(QStringLiteral("UPDATE syncstate SET ETAG = ? WHERE PATIENTREF = ? AND UID = ''"),
+             {token.isEmpty() ? QVariant() : QVariant(token), m_patientRef})
+        .finish();
+}
+
 void ProfileSync::forget(const QString& uid) {
     m_db.run(QStringLiteral("DELETE FROM syncstate WHERE PATIENTREF = ? AND UID = ?"), {m_patientRef, uid}).finish();
 }
@@ -126,8 +139,17 @@ SyncReport ProfileSync::run(double now) {
     QHash<QString, QString> uidOfHref;
     for (const Item& i : known)
         uidOfHref.insert(i.href, i.uid);
-    const QHash<QUrl, QString> listed = m_server.listing(m_calendar);
-    QSet<QString> present;
+    // What changed since the kept sync token (RFC 6578); without one, or where the server has no
+    // such report or forgot the token, the whole listing of ETags.
+    const QString token = storedToken();
+    std::optional<CalDav::Changes> changes = m_server.changesSince(m_calendar, token);
+    const bool whole = !changes || token.isEmpty();
+    QHash<QUrl, QString> listed;
+    if (changes)
+        listed = changes->changed;
+    else
+        listed = m_server.listing(m_calendar);
+    QSet<QString> present, removedThere;
     for (auto it = listed.cbegin(); it != listed.cend(); ++it) {
         const QString href = it.key().toString();
         present.insert(href);
@@ -135,9 +157,13 @@ SyncReport ProfileSync::run(double now) {
         if (!uid.isEmpty() && known.value(uid).etag == it.value()) continue;
         take(it.key(), it.value(), known, now, report);
     }
+    if (changes && !whole)
+        for (const QUrl& url : changes->removed)
+            removedThere.insert(url.toString());
     known = items();
     for (const Item& i : known) {
-        if (present.contains(i.href)) continue;
+        const bool gone = whole ? !present.contains(i.href) : removedThere.contains(i.href);
+        if (!gone) continue;
         if (plans::PlanStore(m_db).findByUid(m_patientRef, i.uid)) {
             // A slip on a phone must not silently stop a medicine: the plan stays until the
             // person removes it here.
@@ -148,6 +174,7 @@ SyncReport ProfileSync::run(double now) {
             forget(i.uid);
         }
     }
+    keepToken(changes ? changes->token : QString());
 
     // Out: each plan that changed since it was last sent, and each plan removed here.
     known = items();

@@ -41,6 +41,8 @@ private:
     QHash<QString, Item> items() const;
     void keep(const Item& item);
     void forget(const QString& uid);
+    QString storedToken() const;
+    void keepToken(const QString& token);
     void take(const QUrl& url, const QString& etag, const QHash<QString, Item>& known, double now, SyncReport& report);
 
     data::Database& m_db;

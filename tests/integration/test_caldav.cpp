@@ -9,6 +9,7 @@
 #include "support/testsupport.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -266,6 +267,20 @@ private slots:
         QCOMPARE(sent(), 50);
         const Run again = planner(dir, {"--sync-now"});
         QVERIFY2(again.out.contains("Carol: 0 sent, 0 taken."), qPrintable(again.out));
+        // The server forgets its sync tokens (Radicale after a cleanup of its cache): the listing
+        // of ETags decides instead, and nothing is doubled or sent again.
+        QDirIterator caches(m_box.path("radicale/storage"), {".Radicale.cache"}, QDir::Dirs | QDir::Hidden,
+                            QDirIterator::Subdirectories);
+        QStringList cacheFolders;
+        while (caches.hasNext())
+            cacheFolders << caches.next();
+        QVERIFY(!cacheFolders.isEmpty());
+        for (const QString& c : cacheFolders)
+            QDir(c).removeRecursively();
+        const Run forgotten = planner(dir, {"--sync-now"});
+        QVERIFY2(forgotten.code == 0 && forgotten.out.contains("Carol: 0 sent, 0 taken."),
+                 qPrintable(forgotten.out + forgotten.err));
+        QCOMPARE(sent(), 50);
         data::Database db(QStringLiteral("after"));
         db.open(dir);
         QCOMPARE(test::count(db, "planlist"), 50);
