@@ -286,6 +286,57 @@ private slots:
         QCOMPARE(test::count(db, "planlist"), 50);
         QCOMPARE(test::count(db, "syncstate WHERE UID <> ''"), 50);
     }
+
+    // A server that misbehaves: each way is said in words, the sync ends (1: nothing could be
+    // done), and the tables keep what they had; a server that keeps its ETags to the listing
+    // still gets each plan once.
+    void aServerThatMisbehaves_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("no XML") << "no-xml" << 1 << "no WebDAV answer";
+        QTest::newRow("17 MB") << "huge" << 1 << "larger than 16 MB";
+        QTest::newRow("507") << "full" << 1 << "did not take Vitamin D (507)";
+        QTest::newRow("500") << "broken" << 1 << "(500)";
+        QTest::newRow("403") << "forbidden" << 1 << "did not list the calendar (403)";
+        QTest::newRow("404") << "gone" << 1 << "no longer on the server";
+        QTest::newRow("no ETag") << "etagless" << 0 << "Eve: 1 sent";
+    }
+
+    void aServerThatMisbehaves() {
+        QFETCH(QString, mode);
+        QFETCH(int, code);
+        QFETCH(QString, said);
+        QProcess hostile;
+        hostile.start(kPython, {QFINDTESTDATA("hostile_caldav.py"), mode});
+        QVERIFY(hostile.waitForStarted());
+        QVERIFY(hostile.waitForReadyRead(10000));
+        const QString url = QStringLiteral("http://127.0.0.1:%1/").arg(QString::fromUtf8(hostile.readLine()).trimmed());
+        const QString dir = m_box.path("hostile-" + mode);
+        {
+            data::Database db(QStringLiteral("seed6"));
+            db.open(dir);
+            db.run("INSERT INTO patient (NAME) VALUES ('Eve')").finish();
+            const int med = test::addMedicine(db, "Vitamin D");
+            test::addLink(db, "mlref", 1, med);
+            test::PlanSpec dose;
+            dose.medicine = med;
+            dose.start = dt::encode(2027, 1, 4, 8, 0);
+            dose.repeat = "D";
+            test::addPlan(db, dose);
+        }
+        const Run account = planner(dir, {"--sync-account", url, "--sync-user", "eve"}, "pw\n");
+        QVERIFY2(account.code == 0 && account.out.contains("(found)"), qPrintable(account.out + account.err));
+        const Run r = planner(dir, {"--sync-now"});
+        hostile.kill();
+        hostile.waitForFinished();
+        QCOMPARE(r.code, code);
+        QVERIFY2((r.out + r.err).contains(said), qPrintable(r.out + r.err));
+        data::Database db(QStringLiteral("after6"));
+        db.open(dir);
+        QCOMPARE(test::count(db, "planlist"), 1);
+        QCOMPARE(test::count(db, "syncstate WHERE UID <> '' AND ETAG <> ''"), code == 0 ? 1 : 0);
+    }
 };
 
 } // namespace

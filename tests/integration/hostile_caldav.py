@@ -1,0 +1,89 @@
+#!/usr/bin/python3
+# Test peer: a calendar server that misbehaves in one chosen way, on a loopback port. It answers
+# discovery like a small CalDAV server with one calendar, "Eve (Vantrel Planner)", and then:
+#   no-xml    lists the calendar with a body that is no XML
+#   huge      lists the calendar with a body of 17 MB
+#   full      refuses every object with 507 Insufficient Storage
+#   broken    answers every object with 500
+#   forbidden lists the calendar with 403
+#   gone      lists the calendar with 404 (the calendar was removed)
+#   etagless  takes objects (201) without saying their ETag, which only the listing gives
+# Prints its port on the first line, then serves until killed.
+# usage: hostile_caldav.py MODE
+import sys
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+
+MODE = sys.argv[1]
+objects = {}
+
+MULTI = ('<?xml version="1.0" encoding="utf-8"?>\n<d:multistatus xmlns:d="DAV:" '
+         'xmlns:c="urn:ietf:params:xml:ns:caldav">%s</d:multistatus>')
+
+
+def response(href, props):
+    return ("<d:response><d:href>%s</d:href><d:propstat><d:prop>%s</d:prop>"
+            "<d:status>HTTP/1.1 200 OK</d:status></d:propstat></d:response>" % (href, props))
+
+
+class Handler(BaseHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+    def answer(self, status, body=b"", headers=()):
+        self.send_response(status)
+        for k, v in headers:
+            self.send_header(k, v)
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def body(self):
+        n = int(self.headers.get("Content-Length", 0))
+        return self.rfile.read(n) if n else b""
+
+    def do_PROPFIND(self):
+        self.body()
+        if self.path in ("/", "/.well-known/caldav"):
+            xml = MULTI % response("/", "<d:current-user-principal><d:href>/p/</d:href></d:current-user-principal>")
+        elif self.path == "/p/":
+            xml = MULTI % response("/p/", "<c:calendar-home-set><d:href>/cal/</d:href></c:calendar-home-set>")
+        elif self.path == "/cal/":
+            xml = MULTI % (response("/cal/", "<d:resourcetype><d:collection/></d:resourcetype>") +
+                           response("/cal/c1/", "<d:resourcetype><d:collection/><c:calendar/></d:resourcetype>"
+                                    "<d:displayname>Eve (Vantrel Planner)</d:displayname>"))
+        elif self.path == "/cal/c1/":
+            if MODE == "no-xml":
+                return self.answer(207, b"<html><body>Welcome to our portal</body")
+            if MODE == "huge":
+                return self.answer(207, b"<d:multistatus xmlns:d=\"DAV:\">" + b" " * (17 * 1024 * 1024))
+            if MODE == "forbidden":
+                return self.answer(403)
+            if MODE == "gone":
+                return self.answer(404)
+            xml = MULTI % "".join(response(h, '<d:getetag>"%d"</d:getetag>' % len(b)) for h, b in objects.items())
+        else:
+            return self.answer(404)
+        self.answer(207, xml.encode(), [("Content-Type", "application/xml; charset=utf-8")])
+
+    def do_REPORT(self):
+        self.body()
+        self.answer(403)  # no sync tokens here
+
+    def do_PUT(self):
+        data = self.body()
+        if MODE == "full":
+            return self.answer(507)
+        if MODE == "broken":
+            return self.answer(500)
+        objects[self.path] = data
+        self.answer(201)  # never an ETag
+
+    def do_GET(self):
+        if self.path in objects:
+            return self.answer(200, objects[self.path], [("Content-Type", "text/calendar")])
+        self.answer(404)
+
+
+server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+print(server.server_address[1], flush=True)
+server.serve_forever()
