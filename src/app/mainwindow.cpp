@@ -393,8 +393,18 @@ void TfrmMain::syncNow() {
         problems << errorText(e);
     }
     m_syncing = false;
+    if (problems.isEmpty()) {
+        m_syncFailures = 0;
+        m_syncFailingSince.clear();
+    } else {
+        if (m_syncFailures++ == 0) m_syncFailingSince = at;
+        // Tried again after 30 s, 1, 2, 4 minutes, then with the 5-minute sync.
+        if (m_syncFailures <= 4) m_syncSoon->start(30000 << (m_syncFailures - 1));
+    }
+    QString problem = problems.value(0);
+    if (problem.endsWith(QLatin1Char('.'))) problem.chop(1);
     QString text = problems.isEmpty() ? tr("Sync: in step at %1").arg(at)
-                                      : tr("Sync: %1 (at %2)").arg(problems.first(), at);
+                                      : tr("Sync: %1 (since %2)").arg(problem, m_syncFailingSince);
     if (leftOut > 0) text += tr("; %n event(s) on the server left as they are", nullptr, leftOut);
     if (removedThere > 0) text += tr("; %n plan(s) removed on the server kept here", nullptr, removedThere);
     statusBar()->showMessage(text);

@@ -182,6 +182,8 @@ private:
     QTimer* m_syncTimer = nullptr; // every 5 minutes
     QTimer* m_syncSoon = nullptr;  // a few seconds after a change of plans, and after the start
     bool m_syncing = false;
+    QString m_syncFailingSince; // when the server began to fail, as the status bar says it
+    int m_syncFailures = 0;     // in a row: the next try waits longer, up to the 5 minutes
     MedicinesPage* m_medicines = nullptr;
     DoctorsPage* m_doctors = nullptr;
     HistoryPage* m_history = nullptr;

@@ -24,7 +24,8 @@ class TestSyncDialog : public QObject {
 private slots:
     void connectTestAndSync() {
         MainWindowFixture f({}, {}, {"Ann"});
-        test::Radicale server(f.box.path("radicale"));
+        auto running = std::make_unique<test::Radicale>(f.box.path("radicale"));
+        test::Radicale& server = *running;
         if (server.url().isEmpty()) QSKIP(qPrintable(QStringLiteral("skipped: ") + server.why()));
         f.seed([](data::Database& db) {
             const int med = test::addMedicine(db, "Aspirin");
@@ -66,6 +67,19 @@ private slots:
         QTRY_COMPARE(test::count(f.ctx.db, "syncstate WHERE UID <> '' AND ETAG <> ''"), 1);
         QVERIFY2(f.window->statusBar()->currentMessage().startsWith("Sync: in step"),
                  qPrintable(f.window->statusBar()->currentMessage()));
+
+        // The server goes away: the status bar says since when, and the next try comes sooner than
+        // the 5-minute sync, waiting longer each time.
+        running.reset();
+        f.window->syncNow();
+        const QString down = f.window->statusBar()->currentMessage();
+        QVERIFY2(down.startsWith("Sync: Ann: No calendar server answers at this address") && down.contains(") (since "),
+                 qPrintable(down));
+        auto* soon = f.window->findChild<QTimer*>("syncSoon");
+        QVERIFY(soon && soon->isActive());
+        QCOMPARE(soon->interval(), 30000);
+        f.window->syncNow();
+        QCOMPARE(soon->interval(), 60000);
     }
 };
 
