@@ -95,7 +95,8 @@ int syncNow(Context& ctx) {
     sync::CalDav server({ctx.settings.SyncURL, ctx.settings.SyncUser, ctx.settings.SyncPass});
     plans::Household household(ctx.db);
     const QList<sync::ProfileOutcome> outcomes = sync::syncProfiles(
-        ctx.db, household, server, QString::fromUtf8(QTimeZone::systemTimeZoneId()), ctx.clock->nowValue());
+        ctx.db, household, server, QString::fromUtf8(QTimeZone::systemTimeZoneId()), ctx.clock->nowValue(),
+        ctx.settings.SyncReminders);
     if (outcomes.isEmpty()) throw DataError(QStringLiteral("No profile has a calendar: run --sync-account first."));
     int failed = 0;
     bool leftOut = false;

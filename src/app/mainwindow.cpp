@@ -381,7 +381,7 @@ void TfrmMain::syncNow() {
         server.setAside(runAside);
         for (const sync::ProfileOutcome& o : sync::syncProfiles(m_ctx.db, *m_household, server,
                                                                  QString::fromUtf8(QTimeZone::systemTimeZoneId()),
-                                                                 m_ctx.clock->nowValue())) {
+                                                                 m_ctx.clock->nowValue(), m_ctx.settings.SyncReminders)) {
             if (!o.error.isEmpty()) problems << QStringLiteral("%1: %2").arg(o.name, o.error);
             leftOut += static_cast<int>(o.report.leftOut.size());
             for (const QString& n : o.report.notes)

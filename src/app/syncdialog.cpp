@@ -65,11 +65,18 @@ TfrmHouseholdSync::TfrmHouseholdSync(Context& ctx, std::function<void(const std:
     lblConnection->setTextFormat(Qt::PlainText);
     form->addRow(btnTestConnection, lblConnection);
     layout->addWidget(server);
+    cbSyncReminders = new QCheckBox(tr("Put &reminders on the server"), this);
+    cbSyncReminders->setObjectName(QStringLiteral("cbSyncReminders"));
+    layout->addWidget(cbSyncReminders);
+    layout->addWidget(dialogNote(tr("Phones then ring the reminders too. E-mail reminders are never put there: "
+                                    "Vantrel Planner sends them itself."),
+                                 this));
     QPushButton* ok = addDialogButtons(this, layout, "BitBtn1", "BitBtn2");
     connect(ok, &QPushButton::clicked, this, &TfrmHouseholdSync::BitBtn1Click);
     connect(btnTestConnection, &QPushButton::clicked, this, &TfrmHouseholdSync::btnTestConnectionClick);
 
     cbSyncOn->setChecked(ctx.settings.SyncOn);
+    cbSyncReminders->setChecked(ctx.settings.SyncReminders);
     teSyncUrl->setText(ctx.settings.SyncURL);
     teSyncUser->setText(ctx.settings.SyncUser);
     teSyncPass->setText(ctx.settings.SyncPass);
@@ -109,6 +116,7 @@ void TfrmHouseholdSync::BitBtn1Click() {
         }
     }
     m_ctx.settings.SyncOn = on;
+    m_ctx.settings.SyncReminders = cbSyncReminders->isChecked();
     m_ctx.settings.SyncURL = teSyncUrl->text().trimmed();
     m_ctx.settings.SyncUser = teSyncUser->text();
     m_ctx.settings.SyncPass = teSyncPass->text();

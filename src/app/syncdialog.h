@@ -29,7 +29,7 @@ public slots:
 private:
     Context& m_ctx;
     std::function<void(const std::function<void()>&)> m_aside;
-    QCheckBox* cbSyncOn;
+    QCheckBox *cbSyncOn, *cbSyncReminders;
     QLineEdit *teSyncUrl, *teSyncUser, *teSyncPass;
     QPushButton* btnTestConnection;
     QLabel* lblConnection;

@@ -10,6 +10,7 @@ Q_LOGGING_CATEGORY(lcMail, "vantrel.mail", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcData, "vantrel.data", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcWake, "vantrel.wake", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcStartup, "vantrel.startup", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcSync, "vantrel.sync", QtInfoMsg)
 
 void startupStep(const char* what) {
     static QElapsedTimer since;

@@ -11,6 +11,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcMail)      // vantrel.mail: each try and its outcom
 Q_DECLARE_LOGGING_CATEGORY(lcData)      // vantrel.data: opening, recovery, upgrades
 Q_DECLARE_LOGGING_CATEGORY(lcWake)      // vantrel.wake: each arm and stop
 Q_DECLARE_LOGGING_CATEGORY(lcStartup)   // vantrel.startup: each step of the start and its time
+Q_DECLARE_LOGGING_CATEGORY(lcSync)      // vantrel.sync: each request to the calendar server and its status
 
 // Notes one step of the start in vantrel.startup, with the milliseconds since the first step.
 void startupStep(const char* what);

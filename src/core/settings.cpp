@@ -68,6 +68,7 @@ const Field kReminders[] = {
     intField("CatchUpHours", &Settings::CatchUpHours),
     intField("ShowRemindersAs", &Settings::ShowRemindersAs),
     boolField("SyncOn", &Settings::SyncOn),
+    boolField("SyncReminders", &Settings::SyncReminders),
     textField("SyncURL", &Settings::SyncURL),
     textField("SyncUser", &Settings::SyncUser),
     textField("SyncPass", &Settings::SyncPass),

@@ -58,6 +58,7 @@ struct Settings {
     // The calendar server the household's plans are kept in step with: its address, the user
     // and the password (kept here, in the private settings file, as the SMTP password is).
     bool SyncOn = false; // the running planner syncs at start, every 5 minutes and after a change
+    bool SyncReminders = true; // the events on the server carry the reminders, so phones ring too
     QString SyncURL;
     QString SyncUser;
     QString SyncPass;

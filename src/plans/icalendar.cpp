@@ -25,7 +25,7 @@ namespace vantrel::plans {
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcCalendar, "vantrel.calendar")
+Q_LOGGING_CATEGORY(lcCalendar, "vantrel.calendar", QtInfoMsg)
 
 // libical hands out the zone of a time as const, and takes it in its queries as not.
 icaltimezone* zoneOf(const icaltimetype& t) {
@@ -162,8 +162,8 @@ icalcomponent* alarm(icalproperty_action action, int minutesBefore) {
     return a;
 }
 
-void addAlarms(icalcomponent* event, const Plan& plan, const QString& summary, bool mailAlarms) {
-    if (!plan.reminder) return;
+void addAlarms(icalcomponent* event, const Plan& plan, const QString& summary, Alarms alarms) {
+    if (!plan.reminder || alarms == Alarms::None) return;
     const Reminder& r = *plan.reminder;
     if (r.popup()) {
         icalcomponent* a = alarm(ICAL_ACTION_DISPLAY, r.NOTIFMIN);
@@ -172,7 +172,7 @@ void addAlarms(icalcomponent* event, const Plan& plan, const QString& summary, b
         if (r.PLAYAUDIO && !r.AUDIOFILE.isEmpty()) icalcomponent_add_property(a, xProperty(kAudioFile, r.AUDIOFILE));
         icalcomponent_add_component(event, a);
     }
-    if (r.mail() && mailAlarms) {
+    if (r.mail() && alarms == Alarms::All) {
         icalcomponent* a = alarm(ICAL_ACTION_EMAIL, r.NOTIFMIN);
         icalcomponent_add_property(a, icalproperty_new_summary(r.EMAILSUBJECT.toUtf8().constData()));
         icalcomponent_add_property(a, icalproperty_new_description(r.EMAILMESSAGE.toUtf8().constData()));
@@ -197,7 +197,7 @@ QString summaryOf(const Plan& plan) {
     return plan.personName.isEmpty() ? what : QStringLiteral("%1 (%2)").arg(what, plan.personName);
 }
 
-icalcomponent* eventOf(const Plan& plan, double first, const Zone& z, bool mailAlarms) {
+icalcomponent* eventOf(const Plan& plan, double first, const Zone& z, Alarms alarms) {
     icalcomponent* e = icalcomponent_new_vevent();
     const QString uid =
         plan.UID.isEmpty() ? QStringLiteral("vantrel-plan-%1@vantrel-planner").arg(plan.APPTID) : plan.UID;
@@ -217,7 +217,7 @@ icalcomponent* eventOf(const Plan& plan, double first, const Zone& z, bool mailA
     if (!plan.personName.isEmpty()) icalcomponent_add_property(e, xProperty(kPerson, plan.personName));
     if (plan.itemFound) icalcomponent_add_property(e, xProperty(kItem, plan.itemName));
     if (!plan.TITLE.isEmpty()) icalcomponent_add_property(e, xProperty(kTitle, plan.TITLE));
-    addAlarms(e, plan, summary, mailAlarms);
+    addAlarms(e, plan, summary, alarms);
     return e;
 }
 
@@ -721,7 +721,7 @@ QString unreadable(const QByteArray& bytes, const QByteArray& lines) {
 
 } // namespace
 
-QByteArray exportCalendar(const QList<Plan>& plans, const QString& zoneId, int* leftOut, bool mailAlarms) {
+QByteArray exportCalendar(const QList<Plan>& plans, const QString& zoneId, int* leftOut, Alarms alarms) {
     const Zone z = localZone(zoneId);
     Component cal(icalcomponent_new_vcalendar());
     icalcomponent_add_property(cal.get(), icalproperty_new_prodid("-//Vantrel//Vantrel Planner//EN"));
@@ -742,7 +742,7 @@ QByteArray exportCalendar(const QList<Plan>& plans, const QString& zoneId, int* 
             ++skipped;
             continue;
         }
-        icalcomponent_add_component(cal.get(), eventOf(plan, first->start, z, mailAlarms));
+        icalcomponent_add_component(cal.get(), eventOf(plan, first->start, z, alarms));
     }
     if (leftOut) *leftOut = skipped;
     char* out = icalcomponent_as_ical_string_r(cal.get());
@@ -817,8 +817,8 @@ ParsedCalendar parseCalendar(const QByteArray& bytes) {
 VANTREL_MODULE_INTERFACE
 
 extern "C" Q_DECL_EXPORT void vantrelExportCalendar(const QList<vantrel::plans::Plan>& plans, const QString& zoneId,
-                                                    int* leftOut, bool mailAlarms, QByteArray& out) {
-    out = vantrel::plans::exportCalendar(plans, zoneId, leftOut, mailAlarms);
+                                                    int* leftOut, vantrel::plans::Alarms alarms, QByteArray& out) {
+    out = vantrel::plans::exportCalendar(plans, zoneId, leftOut, alarms);
 }
 
 extern "C" Q_DECL_EXPORT void vantrelParseCalendar(const QByteArray& bytes, vantrel::plans::ParsedCalendar& out) {

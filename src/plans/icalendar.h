@@ -16,10 +16,12 @@ namespace vantrel::plans {
 // The calendar of the given plans: one VEVENT a plan with its repeat rule and reminders, in the
 // local time zone `zoneId` (an IANA name, with its VTIMEZONE) or in UTC where libical does not
 // know that zone. Plans without any occurrence, or whose times no rule can use, are left out and
-// counted in `leftOut`. Without `mailAlarms`, an e-mail reminder is left out of the file (a
-// calendar server must not mail a second time what the planner mails itself).
+// counted in `leftOut`. `alarms` says which reminders the file carries: all of them for a file,
+// none of the e-mail ones for a calendar server (which must not mail a second time what the
+// planner mails itself), or none at all where the household does not want phones to ring too.
+enum class Alarms { All, WithoutMail, None };
 QByteArray exportCalendar(const QList<Plan>& plans, const QString& zoneId, int* leftOut = nullptr,
-                          bool mailAlarms = true);
+                          Alarms alarms = Alarms::All);
 
 // One VEVENT of a file read back: the plan it maps to (with `personName` and `itemName` from our
 // own properties or the summary), or why it does not map.

@@ -14,13 +14,13 @@ QFunctionPointer calendarFunction(const char* symbol, QString* why) {
 
 } // namespace
 
-QByteArray exportCalendar(const QList<Plan>& plans, const QString& zoneId, int* leftOut, bool mailAlarms) {
-    using Export = void (*)(const QList<Plan>&, const QString&, int*, bool, QByteArray&);
+QByteArray exportCalendar(const QList<Plan>& plans, const QString& zoneId, int* leftOut, Alarms alarms) {
+    using Export = void (*)(const QList<Plan>&, const QString&, int*, Alarms, QByteArray&);
     QString why;
     const auto call = reinterpret_cast<Export>(calendarFunction("vantrelExportCalendar", &why));
     if (!call) throw PlatformError(QStringLiteral("The calendar cannot be written: %1.").arg(why));
     QByteArray out;
-    call(plans, zoneId, leftOut, mailAlarms, out);
+    call(plans, zoneId, leftOut, alarms, out);
     return out;
 }
 

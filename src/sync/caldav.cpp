@@ -1,16 +1,14 @@
 #include "sync/caldav.h"
 
+#include "base/logging.h"
 #include "platform/qt/module.h"
 
-#include <QLoggingCategory>
 #include <QUuid>
 #include <QXmlStreamReader>
 
 namespace vantrel::sync {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcSync, "vantrel.sync")
 
 const QByteArray kDav = "DAV:";
 const QByteArray kCalDav = "urn:ietf:params:xml:ns:caldav";

@@ -1,5 +1,6 @@
 #include "sync/profilesync.h"
 
+#include "base/logging.h"
 #include "data/database.h"
 #include "data/profiles.h"
 #include "plans/household.h"
@@ -7,15 +8,12 @@
 #include "plans/planstore.h"
 
 #include <QCryptographicHash>
-#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSqlQuery>
 
 namespace vantrel::sync {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcSync, "vantrel.sync")
 
 // The UID an object names, read from its text (also where no plan can be made of it).
 QString uidIn(const QByteArray& ics) {
@@ -43,9 +41,9 @@ QString textHash(const QByteArray& ics) {
 }
 
 ProfileSync::ProfileSync(data::Database& db, plans::Household& household, CalDav& server, int patientRef,
-                         const QUrl& calendar, const QString& zoneId)
+                         const QUrl& calendar, const QString& zoneId, bool reminders)
     : m_db(db), m_household(household), m_server(server), m_patientRef(patientRef), m_calendar(calendar),
-      m_zoneId(zoneId) {
+      m_zoneId(zoneId), m_alarms(reminders ? plans::Alarms::WithoutMail : plans::Alarms::None) {
     if (!m_calendar.path().endsWith(QLatin1Char('/'))) m_calendar.setPath(m_calendar.path() + QLatin1Char('/'));
 }
 
@@ -109,7 +107,7 @@ void ProfileSync::take(const QUrl& url, const QString& etag, const QHash<QString
     }
     const auto mine = plans::PlanStore(m_db).findByUid(m_patientRef, uid);
     if (mine && known.contains(uid) &&
-        textHash(plans::exportCalendar({*mine}, m_zoneId, nullptr, false)) != known.value(uid).hash) {
+        textHash(plans::exportCalendar({*mine}, m_zoneId, nullptr, m_alarms)) != known.value(uid).hash) {
         // Changed on both sides since the last sync: the later change wins, and the person is told
         // which was replaced. The change here stays to be sent over the server's (ETag known now).
         if (mine->CHANGEDAT > event->lastModified) {
@@ -125,10 +123,36 @@ void ProfileSync::take(const QUrl& url, const QString& etag, const QHash<QString
     // The requests wait with the event loop turning: a profile removed meanwhile gets nothing.
     if (data::profileName(m_db, m_patientRef).isNull())
         throw SyncError(QStringLiteral("The profile was removed during the sync."));
-    m_household.importCalendar(parsed, m_patientRef, now);
+    plans::ParsedCalendar taken = parsed;
+    if (mine) keepWhatTheServerHasNot(*mine, *taken.events.first().plan);
+    m_household.importCalendar(taken, m_patientRef, now);
     const auto written = plans::PlanStore(m_db).findByUid(m_patientRef, uid);
-    keep({uid, href, current, written ? textHash(plans::exportCalendar({*written}, m_zoneId, nullptr, false)) : QString(), QString()});
+    keep({uid, href, current, written ? textHash(plans::exportCalendar({*written}, m_zoneId, nullptr, m_alarms)) : QString(), QString()});
     ++report.taken;
+}
+
+// What the server's copy never carries stays as the plan has it: the e-mail reminder (never
+// written there), and the whole reminder where the events carry none.
+void ProfileSync::keepWhatTheServerHasNot(const plans::Plan& mine, plans::Plan& theirs) const {
+    if (!mine.reminder) return;
+    if (m_alarms == plans::Alarms::None || !theirs.reminder) {
+        theirs.reminder = mine.reminder;
+        return;
+    }
+    const plans::Reminder& here = *mine.reminder;
+    plans::Reminder& there = *theirs.reminder;
+    if (!here.mail()) return;
+    there.SENDEMAIL = true;
+    there.EMAILFROM = here.EMAILFROM;
+    there.EMAILTO = here.EMAILTO;
+    there.EMAILSUBJECT = here.EMAILSUBJECT;
+    there.EMAILMESSAGE = here.EMAILMESSAGE;
+    if (there.popup()) {
+        there.NOTIFTYPE = plans::ReminderType::Both;
+    } else {
+        there.NOTIFTYPE = plans::ReminderType::Email;
+        there.NOTIFMIN = here.NOTIFMIN; // no alarm there to say the minutes
+    }
 }
 
 SyncReport ProfileSync::run(double now) {
@@ -182,7 +206,7 @@ SyncReport ProfileSync::run(double now) {
         const Item item = known.value(plan.UID);
         if (!item.held.isEmpty()) continue;
         int leftOut = 0;
-        const QByteArray text = plans::exportCalendar({plan}, m_zoneId, &leftOut, false);
+        const QByteArray text = plans::exportCalendar({plan}, m_zoneId, &leftOut, m_alarms);
         if (leftOut > 0) continue; // a plan without any occurrence has nothing to show there
         const QString hash = textHash(text);
         if (!item.uid.isEmpty() && item.hash == hash) continue;
@@ -261,7 +285,7 @@ QStringList connectProfiles(data::Database& db, CalDav& server) {
 }
 
 QList<ProfileOutcome> syncProfiles(data::Database& db, plans::Household& household, CalDav& server,
-                                   const QString& zoneId, double now) {
+                                   const QString& zoneId, double now, bool reminders) {
     QList<std::tuple<int, QString, QString>> calendars;
     QSqlQuery& q = db.run(QStringLiteral("SELECT s.PATIENTREF, s.HREF, p.NAME FROM syncstate s JOIN patient p "
                                          "ON p.PATIENTREF = s.PATIENTREF WHERE s.UID = '' ORDER BY s.PATIENTREF"));
@@ -273,7 +297,7 @@ QList<ProfileOutcome> syncProfiles(data::Database& db, plans::Household& househo
         ProfileOutcome o;
         o.name = name;
         try {
-            o.report = ProfileSync(db, household, server, ref, QUrl(url), zoneId).run(now);
+            o.report = ProfileSync(db, household, server, ref, QUrl(url), zoneId, reminders).run(now);
         } catch (const SyncError& e) {
             o.error = e.text();
         }

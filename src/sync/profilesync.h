@@ -7,6 +7,7 @@
 // cannot keep leaves its plan as it was and is never written over; an object gone from the server
 // is reported and its plan kept until the person removes it. What each plan last was on the
 // server is kept in `syncstate`, so that every step is safe to repeat after a crash.
+#include "plans/icalendar.h"
 #include "sync/caldav.h"
 
 #include <QStringList>
@@ -29,8 +30,10 @@ struct SyncReport {
 
 class ProfileSync {
 public:
+    // With `reminders`, each plan's reminder rides on its event as an alarm (never an e-mail
+    // one), so that phones ring too; without, the events carry none.
     ProfileSync(data::Database& db, plans::Household& household, CalDav& server, int patientRef, const QUrl& calendar,
-                const QString& zoneId);
+                const QString& zoneId, bool reminders = true);
     // Throws SyncError where the server cannot be used; what was done before stays done.
     SyncReport run(double now);
 
@@ -41,6 +44,7 @@ private:
     QHash<QString, Item> items() const;
     void keep(const Item& item);
     void forget(const QString& uid);
+    void keepWhatTheServerHasNot(const plans::Plan& mine, plans::Plan& theirs) const;
     QString storedToken() const;
     void keepToken(const QString& token);
     void take(const QUrl& url, const QString& etag, const QHash<QString, Item>& known, double now, SyncReport& report);
@@ -51,6 +55,7 @@ private:
     int m_patientRef;
     QUrl m_calendar;
     QString m_zoneId;
+    plans::Alarms m_alarms;
 };
 
 // Each profile's calendar on the server: the one named "<Name> (Vantrel Planner)", or one made
@@ -64,7 +69,7 @@ struct ProfileOutcome {
     QString error; // the profile could not be synced
 };
 QList<ProfileOutcome> syncProfiles(data::Database& db, plans::Household& household, CalDav& server,
-                                   const QString& zoneId, double now);
+                                   const QString& zoneId, double now, bool reminders = true);
 
 // The text of a plan's object, and what is compared to tell whether it changed (the text without
 // its time stamp, which every export writes anew).

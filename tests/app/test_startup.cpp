@@ -34,9 +34,9 @@ private slots:
         QVERIFY(Messages::shown().isEmpty());
         QCOMPARE(ctx.settings.Height, 580);
         const QByteArray text = test::readAll(box.settingsFile());
-        // The 22 values of the first two groups, and the 9 of the reminders group that came later
+        // The 22 values of the first two groups, and the 10 of the reminders group that came later
         // (the calendar server's account among them).
-        QCOMPARE(text.count("=dword:") + text.count("=\""), 22 + 9);
+        QCOMPARE(text.count("=dword:") + text.count("=\""), 22 + 10);
     }
 
     void aDamagedFileIsKeptAsideAndReported() {

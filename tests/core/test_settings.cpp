@@ -80,9 +80,9 @@ private slots:
         QCOMPARE(loaded, s);
         // Nine general values and thirteen window values, all of them stored.
         const QByteArray text = test::readAll(box.path("s.reg"));
-        // The 22 values of the first two groups, and the 9 of the reminders group that came later
+        // The 22 values of the first two groups, and the 10 of the reminders group that came later
         // (the calendar server's account among them).
-        QCOMPARE(text.count("=dword:") + text.count("=\""), 22 + 9);
+        QCOMPARE(text.count("=dword:") + text.count("=\""), 22 + 10);
     }
 
     void theGeneralGroupStopsAtTheFirstMissingOrMistypedValue() {

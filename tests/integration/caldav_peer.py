@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 # Test peer: the other device of a household, with Debian's python3-caldav, knowing nothing of the
-# planner. Works on the first calendar of the account.
+# planner. It lists, moves and deletes events in any calendar of the account, and adds one to the
+# calendar of the given name.
 # usage: caldav_peer.py URL USER PASSWORD list
 #        caldav_peer.py URL USER PASSWORD move UID HH:MM      (the event's start and end that day)
-#        caldav_peer.py URL USER PASSWORD add UID SUMMARY YYYYMMDDTHHMMSS [RRULE]
+#        caldav_peer.py URL USER PASSWORD add CALENDAR UID SUMMARY YYYYMMDDTHHMMSS [RRULE]
 #        caldav_peer.py URL USER PASSWORD delete UID
 #        caldav_peer.py URL USER PASSWORD tasklist NAME           (a calendar of tasks only)
 import re
@@ -14,8 +15,17 @@ import caldav
 import icalendar
 
 
-def calendar(url, user, password):
-    return caldav.DAVClient(url, username=user, password=password).principal().calendars()[0]
+def calendars(url, user, password):
+    return caldav.DAVClient(url, username=user, password=password).principal().calendars()
+
+
+def event(cals, uid):
+    for cal in cals:
+        try:
+            return cal.event_by_uid(uid)
+        except caldav.error.NotFoundError:
+            continue
+    raise SystemExit("no event " + uid)
 
 
 def main():
@@ -24,9 +34,9 @@ def main():
         principal = caldav.DAVClient(url, username=user, password=password).principal()
         principal.make_calendar(name=sys.argv[5], supported_calendar_component_set=["VTODO"])
         return
-    cal = calendar(url, user, password)
+    cals = calendars(url, user, password)
     if what == "list":
-        for ev in cal.events():
+        for ev in [e for cal in cals for e in cal.events()]:
             vevent = icalendar.Calendar.from_ical(ev.data).walk("VEVENT")[0]
             rule = vevent.get("rrule")
             print("%s|%s|%s|%s" % (vevent.get("uid"), vevent.decoded("dtstart").strftime("%Y-%m-%dT%H:%M"),
@@ -35,7 +45,7 @@ def main():
         # The start (and the end with it) moved to another time that day, in the event's own zone,
         # as a person moves it on a phone.
         uid, hhmm = sys.argv[5], sys.argv[6].replace(":", "")
-        ev = cal.event_by_uid(uid)
+        ev = event(cals, uid)
         whole = ev.data.replace("\r\n ", "")
         at = whole.index("BEGIN:VEVENT")  # the zone's own DTSTART lines come before
         head, text = whole[:at], whole[at:]
@@ -57,13 +67,14 @@ def main():
         ev.data = head + text
         ev.save()
     elif what == "add":
-        uid, summary, start = sys.argv[5:8]
-        rule = ("RRULE:%s\r\n" % sys.argv[8]) if len(sys.argv) > 8 else ""
+        name, uid, summary, start = sys.argv[5:9]
+        rule = ("RRULE:%s\r\n" % sys.argv[9]) if len(sys.argv) > 9 else ""
+        cal = next(c for c in cals if c.name == name)
         cal.save_event("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//peer//EN\r\nBEGIN:VEVENT\r\nUID:%s\r\n"
                        "DTSTAMP:20270101T000000Z\r\nDTSTART;TZID=America/New_York:%s\r\nSUMMARY:%s\r\n%s"
                        "END:VEVENT\r\nEND:VCALENDAR\r\n" % (uid, start, summary, rule))
     elif what == "delete":
-        cal.event_by_uid(sys.argv[5]).delete()
+        event(cals, sys.argv[5]).delete()
 
 
 if __name__ == "__main__":

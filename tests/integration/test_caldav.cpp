@@ -109,8 +109,8 @@ private slots:
         QVERIFY2(quiet.out.contains("Alice: 0 sent, 0 taken."), qPrintable(quiet.out));
 
         QVERIFY(peer({"move", uid, "09:30"}).code == 0);
-        QVERIFY(peer({"add", "visit@phone", "Dr. Ann Berger", "20270110T110000"}).code == 0);
-        QVERIFY(peer({"add", "monthly@phone", "Book club", "20270110T190000", "FREQ=MONTHLY"}).code == 0);
+        QVERIFY(peer({"add", "Alice (Vantrel Planner)", "visit@phone", "Dr. Ann Berger", "20270110T110000"}).code == 0);
+        QVERIFY(peer({"add", "Alice (Vantrel Planner)", "monthly@phone", "Book club", "20270110T190000", "FREQ=MONTHLY"}).code == 0);
         const Run back = planner(dir, {"--sync-now"});
         QCOMPARE(back.code, 3); // one event left out
         QVERIFY2(back.out.contains("Alice: 0 sent, 2 taken."), qPrintable(back.out));
@@ -204,6 +204,41 @@ private slots:
         const Run told = planner(laptop, {"--sync-now"});
         QVERIFY2(told.out.contains("removed on the server"), qPrintable(told.out));
         QCOMPARE(only(laptop, deskUid).UID, deskUid);
+    }
+
+    // E-mail reminders are never put on the server, and a change made there does not take them
+    // away here: a dose reminded by window and e-mail keeps both after its time moved on a phone.
+    void anEmailReminderSurvivesAChangeThere() {
+        const QString dir = m_box.path("mail");
+        QString uid;
+        {
+            data::Database db(QStringLiteral("seed7"));
+            db.open(dir);
+            db.run("INSERT INTO patient (NAME) VALUES ('Fay')").finish();
+            const int med = test::addMedicine(db, "Metformin");
+            test::addLink(db, "mlref", 1, med);
+            test::PlanSpec dose;
+            dose.medicine = med;
+            dose.start = dt::encode(2027, 1, 4, 8, 0);
+            dose.repeat = "D";
+            dose.notifType = "B";
+            dose.minutesBefore = 10;
+            test::addPlan(db, dose);
+            db.run("UPDATE notif SET EMAILTO = 'fay@example.org', EMAILSUBJECT = 'Metformin'").finish();
+            uid = plans::PlanStore(db).loadAll(1).first().UID;
+        }
+        QVERIFY(planner(dir, {"--sync-account", m_url, "--sync-user", "alice"}, "s3cret\n").code == 0);
+        QVERIFY(planner(dir, {"--sync-now"}).code == 0);
+        QVERIFY(peer({"move", uid, "09:00"}).code == 0);
+        const Run back = planner(dir, {"--sync-now"});
+        QVERIFY2(back.out.contains("Fay: 0 sent, 1 taken."), qPrintable(back.out + back.err));
+        const plans::Plan p = only(dir, uid);
+        QCOMPARE(dt::toQDateTime(p.STARTTIME).time(), QTime(9, 0));
+        QVERIFY(p.reminder);
+        QCOMPARE(p.reminder->NOTIFTYPE, plans::ReminderType::Both);
+        QCOMPARE(p.reminder->NOTIFMIN, 10);
+        QCOMPARE(p.reminder->EMAILTO, QStringLiteral("fay@example.org"));
+        QCOMPARE(p.reminder->EMAILSUBJECT, QStringLiteral("Metformin"));
     }
 
     // A list of tasks of the profile's name is no calendar for its plans: one is made beside it.
