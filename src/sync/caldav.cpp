@@ -239,7 +239,10 @@ QUrl CalDav::makeCalendar(const QString& name) {
 
 QHash<QUrl, QString> CalDav::listing(const QUrl& calendar) {
     const HttpResponse r = send("PROPFIND", calendar, propfind("<d:getetag/><d:resourcetype/>"), {{"Depth", "1"}});
-    if (r.status == 404) throw SyncError(QStringLiteral("The calendar %1 is no longer on the server.").arg(shown(calendar)));
+    if (r.status == 404)
+        throw SyncError(QStringLiteral("The calendar %1 is no longer on the server. Choose OK in Options, Household "
+                                       "Sync (or run --sync-account again) to make it again; the plans here are all kept.")
+                            .arg(shown(calendar)));
     if (r.status != 207) throw SyncError(QStringLiteral("The server did not list the calendar (%1).").arg(r.status));
     QHash<QUrl, QString> out;
     for (const Found& f : multistatus(r.body)) {

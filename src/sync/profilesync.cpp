@@ -275,6 +275,12 @@ QStringList connectProfiles(data::Database& db, CalDav& server) {
         const bool made = url.isEmpty();
         if (made) url = server.makeCalendar(wanted);
         db.transaction([&] {
+            // Another calendar than before (the old one was removed, say): what was kept of the old
+            // one goes, so that every plan is sent to the new one.
+            QSqlQuery& was = db.run(QStringLiteral("SELECT HREF FROM syncstate WHERE PATIENTREF = ? AND UID = ''"), {ref});
+            const QString before = was.next() ? was.value(0).toString() : QString();
+            was.finish();
+            if (before != url.toString()) db.run(QStringLiteral("DELETE FROM syncstate WHERE PATIENTREF = ?"), {ref}).finish();
             db.run(QStringLiteral("DELETE FROM syncstate WHERE PATIENTREF = ? AND UID = ''"), {ref}).finish();
             db.run(QStringLiteral("INSERT INTO syncstate (PATIENTREF, UID, HREF) VALUES (?, '', ?)"), {ref, url.toString()})
                 .finish();

@@ -7,6 +7,7 @@
 #        caldav_peer.py URL USER PASSWORD add CALENDAR UID SUMMARY YYYYMMDDTHHMMSS [RRULE]
 #        caldav_peer.py URL USER PASSWORD delete UID
 #        caldav_peer.py URL USER PASSWORD tasklist NAME           (a calendar of tasks only)
+#        caldav_peer.py URL USER PASSWORD dropcalendar NAME       (the calendar removed, events and all)
 import re
 import sys
 from datetime import datetime, timezone
@@ -35,6 +36,9 @@ def main():
         principal.make_calendar(name=sys.argv[5], supported_calendar_component_set=["VTODO"])
         return
     cals = calendars(url, user, password)
+    if what == "dropcalendar":
+        next(c for c in cals if c.name == sys.argv[5]).delete()
+        return
     if what == "list":
         for ev in [e for cal in cals for e in cal.events()]:
             vevent = icalendar.Calendar.from_ical(ev.data).walk("VEVENT")[0]

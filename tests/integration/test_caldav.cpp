@@ -149,6 +149,16 @@ private slots:
         QCOMPARE(dt::toQDateTime(only(dir, uid).STARTTIME).time(), QTime(6, 0));
         QVERIFY2(peer({"list"}).out.contains(uid + "|2027-01-04T06:00|FREQ=DAILY"), qPrintable(peer({"list"}).out));
 
+        // The calendar removed on the server: said, then made again by the account's step, and
+        // every plan sent to it anew.
+        QVERIFY(peer({"dropcalendar", "Alice (Vantrel Planner)"}).code == 0);
+        const Run gone = planner(dir, {"--sync-now"});
+        QCOMPARE(gone.code, 1);
+        QVERIFY2(gone.err.contains("no longer on the server"), qPrintable(gone.err));
+        QVERIFY(planner(dir, {"--sync-account", m_url, "--sync-user", "alice"}, "s3cret\n").out.contains("(made)"));
+        const Run anew = planner(dir, {"--sync-now"});
+        QVERIFY2(anew.out.contains("Alice: 2 sent, 0 taken."), qPrintable(anew.out + anew.err)); // the dose and the visit
+
         // Removed there: the dose keeps being reminded until the person removes it here.
         QVERIFY(peer({"delete", uid}).code == 0);
         const Run removedThere = planner(dir, {"--sync-now"});
