@@ -56,6 +56,24 @@ class TestCalDav : public QObject {
         return run(kPython, QStringList{QFINDTESTDATA("caldav_peer.py"), m_url, "alice", "s3cret"} + args);
     }
 
+    // A profile with one medicine and a daily dose of it, in a data folder of its own; the dose's UID.
+    QString seedDailyDose(const QString& dir, const QString& person, const QString& medicine, double start,
+                          const QString& notifType = QStringLiteral("P"), int minutesBefore = 0) {
+        data::Database db(QStringLiteral("seed"));
+        db.open(dir);
+        db.run("INSERT INTO patient (NAME) VALUES (?)", {person}).finish();
+        const int med = test::addMedicine(db, medicine);
+        test::addLink(db, "mlref", 1, med);
+        test::PlanSpec dose;
+        dose.medicine = med;
+        dose.start = start;
+        dose.repeat = "D";
+        dose.notifType = notifType;
+        dose.minutesBefore = minutesBefore;
+        test::addPlan(db, dose);
+        return plans::PlanStore(db).loadAll(1).first().UID;
+    }
+
     plans::Plan only(const QString& dir, const QString& uid) {
         data::Database db(QStringLiteral("check"));
         db.open(dir);
@@ -76,20 +94,7 @@ private slots:
     // keep is left out with its reason, and a quiet sync sends nothing.
     void bothWays() {
         const QString dir = m_box.path("home");
-        QString uid;
-        {
-            data::Database db(QStringLiteral("seed"));
-            db.open(dir);
-            db.run("INSERT INTO patient (NAME) VALUES ('Alice')").finish();
-            const int vit = test::addMedicine(db, "Vitamin D");
-            test::addLink(db, "mlref", 1, vit);
-            test::PlanSpec dose;
-            dose.medicine = vit;
-            dose.start = dt::encode(2027, 1, 4, 8, 0);
-            dose.repeat = "D";
-            test::addPlan(db, dose);
-            uid = plans::PlanStore(db).loadAll(1).first().UID;
-        }
+        const QString uid = seedDailyDose(dir, "Alice", "Vitamin D", dt::encode(2027, 1, 4, 8, 0));
         const Run wrongPassword = planner(dir, {"--sync-account", m_url, "--sync-user", "alice"}, "nope\n");
         QCOMPARE(wrongPassword.code, 1);
         QVERIFY2(wrongPassword.err.contains("refused the user name or password"), qPrintable(wrongPassword.err));
@@ -220,22 +225,11 @@ private slots:
     // away here: a dose reminded by window and e-mail keeps both after its time moved on a phone.
     void anEmailReminderSurvivesAChangeThere() {
         const QString dir = m_box.path("mail");
-        QString uid;
+        const QString uid = seedDailyDose(dir, "Fay", "Metformin", dt::encode(2027, 1, 4, 8, 0), "B", 10);
         {
-            data::Database db(QStringLiteral("seed7"));
+            data::Database db(QStringLiteral("mailto"));
             db.open(dir);
-            db.run("INSERT INTO patient (NAME) VALUES ('Fay')").finish();
-            const int med = test::addMedicine(db, "Metformin");
-            test::addLink(db, "mlref", 1, med);
-            test::PlanSpec dose;
-            dose.medicine = med;
-            dose.start = dt::encode(2027, 1, 4, 8, 0);
-            dose.repeat = "D";
-            dose.notifType = "B";
-            dose.minutesBefore = 10;
-            test::addPlan(db, dose);
             db.run("UPDATE notif SET EMAILTO = 'fay@example.org', EMAILSUBJECT = 'Metformin'").finish();
-            uid = plans::PlanStore(db).loadAll(1).first().UID;
         }
         QVERIFY(planner(dir, {"--sync-account", m_url, "--sync-user", "alice"}, "s3cret\n").code == 0);
         QVERIFY(planner(dir, {"--sync-now"}).code == 0);
@@ -358,18 +352,7 @@ private slots:
         QVERIFY(hostile.waitForReadyRead(10000));
         const QString url = QStringLiteral("http://127.0.0.1:%1/").arg(QString::fromUtf8(hostile.readLine()).trimmed());
         const QString dir = m_box.path("hostile-" + mode);
-        {
-            data::Database db(QStringLiteral("seed6"));
-            db.open(dir);
-            db.run("INSERT INTO patient (NAME) VALUES ('Eve')").finish();
-            const int med = test::addMedicine(db, "Vitamin D");
-            test::addLink(db, "mlref", 1, med);
-            test::PlanSpec dose;
-            dose.medicine = med;
-            dose.start = dt::encode(2027, 1, 4, 8, 0);
-            dose.repeat = "D";
-            test::addPlan(db, dose);
-        }
+        seedDailyDose(dir, "Eve", "Vitamin D", dt::encode(2027, 1, 4, 8, 0));
         const Run account = planner(dir, {"--sync-account", url, "--sync-user", "eve"}, "pw\n");
         QVERIFY2(account.code == 0 && account.out.contains("(found)"), qPrintable(account.out + account.err));
         const Run r = planner(dir, {"--sync-now"});
