@@ -7,6 +7,7 @@
 #include "app/mainmenus.h"
 #include "app/profilebar.h"
 #include "app/syncdialog.h"
+#include "app/syncwindow.h"
 #include "app/wakecontroller.h"
 #include "app/welcomepage.h"
 #include "base/errors.h"
@@ -375,7 +376,6 @@ void TfrmMain::syncNow() {
     m_syncing = true;
     const QString at = QLocale::c().toString(QTime::currentTime(), QStringLiteral("h:mm AP"));
     QStringList problems;
-    int leftOut = 0, removedThere = 0;
     try {
         sync::CalDav server({m_ctx.settings.SyncURL, m_ctx.settings.SyncUser, m_ctx.settings.SyncPass});
         server.setAside(runAside);
@@ -383,15 +383,16 @@ void TfrmMain::syncNow() {
                                                                  QString::fromUtf8(QTimeZone::systemTimeZoneId()),
                                                                  m_ctx.clock->nowValue(), m_ctx.settings.SyncReminders)) {
             if (!o.error.isEmpty()) problems << QStringLiteral("%1: %2").arg(o.name, o.error);
-            leftOut += static_cast<int>(o.report.leftOut.size());
-            for (const QString& n : o.report.notes)
-                if (n.contains(QLatin1String("removed on the server"))) ++removedThere;
             for (const QString& l : o.report.leftOut + o.report.notes)
                 qCInfo(lcStartup).noquote() << "sync:" << o.name << l;
+            for (const QString& n : o.report.notes)
+                m_syncNotes.prepend(QStringLiteral("%1  %2: %3").arg(at, o.name, n));
         }
     } catch (const std::exception& e) {
         problems << errorText(e);
     }
+    while (m_syncNotes.size() > 200)
+        m_syncNotes.removeLast();
     m_syncing = false;
     if (problems.isEmpty()) {
         m_syncFailures = 0;
@@ -401,13 +402,29 @@ void TfrmMain::syncNow() {
         // Tried again after 30 s, 1, 2, 4 minutes, then with the 5-minute sync.
         if (m_syncFailures <= 4) m_syncSoon->start(30000 << (m_syncFailures - 1));
     }
+    int leftOut = 0, removedThere = 0;
+    for (const sync::HeldObject& h : sync::heldObjects(m_ctx.db))
+        ++(h.removedThere ? removedThere : leftOut);
     QString problem = problems.value(0);
     if (problem.endsWith(QLatin1Char('.'))) problem.chop(1);
     QString text = problems.isEmpty() ? tr("Sync: in step at %1").arg(at)
                                       : tr("Sync: %1 (since %2)").arg(problem, m_syncFailingSince);
-    if (leftOut > 0) text += tr("; %n event(s) on the server left as they are", nullptr, leftOut);
-    if (removedThere > 0) text += tr("; %n plan(s) removed on the server kept here", nullptr, removedThere);
+    if (leftOut > 0)
+        text += leftOut == 1 ? tr("; 1 event on the server left as it is")
+                             : tr("; %1 events on the server left as they are").arg(leftOut);
+    if (removedThere > 0)
+        text += removedThere == 1 ? tr("; 1 plan removed on the server kept here (see Options, Sync Window)")
+                                  : tr("; %1 plans removed on the server kept here (see Options, Sync Window)").arg(removedThere);
+    m_syncStatus = text;
     statusBar()->showMessage(text);
+}
+
+void TfrmMain::SyncWindow1Click() {
+    TfrmSync window(
+        m_ctx, *m_household,
+        [this] { return m_syncStatus.isEmpty() ? (m_ctx.settings.SyncOn ? tr("Sync: not yet run") : tr("Sync is off: see Options, Household Sync.")) : m_syncStatus; },
+        [this] { return m_syncNotes; }, [this] { syncNow(); }, this);
+    window.exec();
 }
 
 void TfrmMain::PrintMedicineList1Click() {

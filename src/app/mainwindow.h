@@ -107,6 +107,8 @@ public slots:
     void AdditionalOptions1Click();
     void emailSettings1Click();
     void HouseholdSync1Click();
+    // What the syncs left for the person to decide, and what they replaced.
+    void SyncWindow1Click();
     // One sync of every profile with the calendar server, where the household syncs; its outcome
     // in the status bar. The requests wait off the event loop, so reminders go on meanwhile.
     void syncNow();
@@ -184,6 +186,8 @@ private:
     bool m_syncing = false;
     QString m_syncFailingSince; // when the server began to fail, as the status bar says it
     int m_syncFailures = 0;     // in a row: the next try waits longer, up to the 5 minutes
+    QString m_syncStatus;       // the status bar's last sync line
+    QStringList m_syncNotes;    // what the syncs of this session replaced or noted, the latest first
     MedicinesPage* m_medicines = nullptr;
     DoctorsPage* m_doctors = nullptr;
     HistoryPage* m_history = nullptr;

@@ -84,14 +84,16 @@ std::vector<TableDef> makeTables() {
         // at most ten): a row without a UID is a profile's calendar (HREF its address, ETAG its
         // sync token); a row with one is a plan's object, with its address and ETag, a hash of
         // the text last sent or taken (so that only what changed is sent), and HELD where the
-        // server's copy is one no plan can keep (it is then never written over) or is gone.
+        // server's copy is one no plan can keep (it is then never written over) or is gone, with
+        // what it is called (SUMMARY) for the person to know which.
         {"syncstate",
          {{"PATIENTREF", FT::Integer},
           {"UID", FT::Text},
           {"HREF", FT::Text},
           {"ETAG", FT::Text},
           {"HASH", FT::Text},
-          {"HELD", FT::Text}},
+          {"HELD", FT::Text},
+          {"SUMMARY", FT::Text, 0, 2}},
          "",
          true,
          {"CREATE INDEX %1.syncstate_uid ON syncstate (PATIENTREF, UID)"}},

@@ -49,11 +49,11 @@ ProfileSync::ProfileSync(data::Database& db, plans::Household& household, CalDav
 
 QHash<QString, ProfileSync::Item> ProfileSync::items() const {
     QHash<QString, Item> out;
-    QSqlQuery& q = m_db.run(QStringLiteral("SELECT UID, HREF, ETAG, HASH, HELD FROM syncstate WHERE PATIENTREF = ? AND UID <> ''"),
+    QSqlQuery& q = m_db.run(QStringLiteral("SELECT UID, HREF, ETAG, HASH, HELD, SUMMARY FROM syncstate WHERE PATIENTREF = ? AND UID <> ''"),
                             {m_patientRef});
     while (q.next())
         out.insert(q.value(0).toString(), {q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                                           q.value(3).toString(), q.value(4).toString()});
+                                           q.value(3).toString(), q.value(4).toString(), q.value(5).toString()});
     q.finish();
     return out;
 }
@@ -61,8 +61,8 @@ QHash<QString, ProfileSync::Item> ProfileSync::items() const {
 void ProfileSync::keep(const Item& item) {
     m_db.transaction([&] {
         m_db.run(QStringLiteral("DELETE FROM syncstate WHERE PATIENTREF = ? AND UID = ?"), {m_patientRef, item.uid}).finish();
-        m_db.run(QStringLiteral("INSERT INTO syncstate (PATIENTREF, UID, HREF, ETAG, HASH, HELD) VALUES (?, ?, ?, ?, ?, ?)"),
-                 {m_patientRef, item.uid, item.href, item.etag, item.hash, item.held})
+        m_db.run(QStringLiteral("INSERT INTO syncstate (PATIENTREF, UID, HREF, ETAG, HASH, HELD, SUMMARY) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                 {m_patientRef, item.uid, item.href, item.etag, item.hash, item.held, item.summary})
             .finish();
     });
 }
@@ -102,7 +102,7 @@ void ProfileSync::take(const QUrl& url, const QString& etag, const QHash<QString
                             : !event                 ? QStringLiteral("it holds %1 events").arg(parsed.events.size())
                                                      : event->refusal;
         report.leftOut << QStringLiteral("%1: %2").arg(event ? event->summary : uid, why);
-        keep({uid.isEmpty() ? href : uid, href, current, QString(), why});
+        keep({uid.isEmpty() ? href : uid, href, current, QString(), why, event ? event->summary : QString()});
         return;
     }
     const auto mine = plans::PlanStore(m_db).findByUid(m_patientRef, uid);
@@ -186,14 +186,16 @@ SyncReport ProfileSync::run(double now) {
             removedThere.insert(url.toString());
     known = items();
     for (const Item& i : known) {
+        if (i.etag.isEmpty() && i.held.isEmpty()) continue; // to be sent anew (kept by the person)
         const bool gone = whole ? !present.contains(i.href) : removedThere.contains(i.href);
         if (!gone) continue;
-        if (plans::PlanStore(m_db).findByUid(m_patientRef, i.uid)) {
+        if (const auto plan = plans::PlanStore(m_db).findByUid(m_patientRef, i.uid)) {
             // A slip on a phone must not silently stop a medicine: the plan stays until the
             // person removes it here.
             if (i.held.isEmpty())
-                report.notes << QStringLiteral("A plan was removed on the server (%1); it is kept here until you remove it.").arg(i.uid);
-            keep({i.uid, i.href, QString(), i.hash, QStringLiteral("removed on the server")});
+                report.notes << QStringLiteral("%1 was removed on the server; it is kept here until you remove it.")
+                                    .arg(plan->subject());
+            keep({i.uid, i.href, QString(), i.hash, kRemovedThere, plan->subject()});
         } else {
             forget(i.uid);
         }
@@ -239,7 +241,7 @@ SyncReport ProfileSync::run(double now) {
     for (const QString& uid : removed) {
         if (!known.contains(uid) || plans::PlanStore(m_db).findByUid(m_patientRef, uid)) continue;
         const Item item = known.value(uid);
-        if (item.held == QLatin1String("removed on the server")) { // gone there already
+        if (item.held == kRemovedThere) { // gone there already
             forget(uid);
             continue;
         }
@@ -257,6 +259,33 @@ SyncReport ProfileSync::run(double now) {
     qCDebug(lcSync) << "profile" << m_patientRef << "sent" << report.sent << "taken" << report.taken << "left out"
                     << report.leftOut.size();
     return report;
+}
+
+QList<HeldObject> heldObjects(data::Database& db) {
+    QList<HeldObject> out;
+    QSqlQuery& q = db.run(QStringLiteral("SELECT s.PATIENTREF, p.NAME, s.UID, s.SUMMARY, s.HELD FROM syncstate s JOIN patient p "
+                                         "ON p.PATIENTREF = s.PATIENTREF WHERE s.UID <> '' AND s.HELD <> '' "
+                                         // a plan removed here since waits for nothing
+                                         "AND (s.HELD <> ? OR EXISTS (SELECT 1 FROM planlist l WHERE "
+                                         "l.PATIENTREF = s.PATIENTREF AND l.UID = s.UID)) ORDER BY p.NAME, s.SUMMARY"),
+                          {kRemovedThere});
+    while (q.next()) {
+        HeldObject h{q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                     q.value(4).toString()};
+        h.removedThere = h.reason == kRemovedThere;
+        if (h.summary.isEmpty()) h.summary = h.uid;
+        out << h;
+    }
+    q.finish();
+    return out;
+}
+
+void sendAgain(data::Database& db, int patientRef, const QString& uid) {
+    // Without an ETag or a hash, the next sync sends the plan with If-None-Match: * to where it was.
+    db.run(QStringLiteral("UPDATE syncstate SET ETAG = NULL, HASH = NULL, HELD = NULL WHERE PATIENTREF = ? AND UID = ? "
+                          "AND HELD = ?"),
+           {patientRef, uid, kRemovedThere})
+        .finish();
 }
 
 QStringList connectProfiles(data::Database& db, CalDav& server) {

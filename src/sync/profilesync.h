@@ -40,6 +40,7 @@ public:
 private:
     struct Item {
         QString uid, href, etag, hash, held;
+        QString summary = {};
     };
     QHash<QString, Item> items() const;
     void keep(const Item& item);
@@ -70,6 +71,18 @@ struct ProfileOutcome {
 };
 QList<ProfileOutcome> syncProfiles(data::Database& db, plans::Household& household, CalDav& server,
                                    const QString& zoneId, double now, bool reminders = true);
+
+// What the syncs left for the person to decide: objects on the server that no plan can keep
+// (`reason` says why), and plans whose object was removed there (kept here until removed).
+struct HeldObject {
+    int patientRef = 0;
+    QString profile, uid, summary, reason;
+    bool removedThere = false;
+};
+QList<HeldObject> heldObjects(data::Database& db);
+// A plan removed on the server that the person keeps: the next sync sends it there anew.
+void sendAgain(data::Database& db, int patientRef, const QString& uid);
+inline const QString kRemovedThere = QStringLiteral("removed on the server");
 
 // The text of a plan's object, and what is compared to tell whether it changed (the text without
 // its time stamp, which every export writes anew).

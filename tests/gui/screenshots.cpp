@@ -4,11 +4,13 @@
 #include "app/calendartransfer.h"
 #include "app/profiledialogs.h"
 #include "app/syncdialog.h"
+#include "app/syncwindow.h"
 #include "core/datetime.h"
 #include "notify/activenotif.h"
 #include "notify/emaildialog.h"
 #include "notify/missedreminders.h"
 #include "plans/doselog.h"
+#include "plans/planstore.h"
 #include "records/adddoctor.h"
 #include "records/doctorspage.h"
 #include "records/medicinedialog.h"
@@ -430,6 +432,28 @@ void answersAndHistory(const QString& out) {
         d.findChild<QLabel*>(QStringLiteral("lblConnection"))->setText(QStringLiteral("Connected: 3 calendars found"));
         d.show();
         save(&d, out, QStringLiteral("dialog-household-sync"));
+    }
+    {
+        // What the syncs left: a plan removed on a phone, and an event no plan can repeat.
+        test::PlanSpec spec;
+        spec.medicine = test::addMedicine(f.ctx.db, "Vitamin D");
+        spec.start = dt::encode(2027, 1, 4, 8, 0);
+        spec.repeat = "D";
+        f.ctx.db.run("UPDATE planlist SET UID = 'dose@shot' WHERE APPTID = ?", {test::addPlan(f.ctx.db, spec)}).finish();
+        const plans::Plan dose = *plans::PlanStore(f.ctx.db).findByUid(1, QStringLiteral("dose@shot"));
+        f.ctx.db.run("INSERT INTO syncstate (PATIENTREF, UID, HREF, HELD, SUMMARY) VALUES (1, ?, 'x', "
+                     "'removed on the server', ?), (1, 'club@phone', 'y', 'it repeats monthly', 'Book club')",
+                     {dose.UID, dose.subject()})
+            .finish();
+        TfrmSync d(
+            f.ctx, *f.window->household(), [] { return QStringLiteral("Sync: in step at 10:42 AM; 1 event on the server left as it is"); },
+            [] {
+                return QStringList{QStringLiteral("10:42 AM  Alice Tester: Dr. Gregory House was changed here and on the server; "
+                                                  "the later change, made on the server, was kept.")};
+            },
+            [] {}, f.window.get());
+        d.show();
+        save(&d, out, QStringLiteral("dialog-sync-window"));
     }
 }
 

@@ -179,9 +179,9 @@ private slots:
         QCOMPARE(menuTexts(f.find<QMenu>("File1")),
                  QStringList({"Export Calendar...", "Import Calendar...", "-", "Print Medicine List...",
                               "Save as PDF...", "-", "&Close"}));
-        // "Household Sync..." came with the calendar sync.
+        // "Household Sync..." and "Sync Window..." came with the calendar sync.
         QCOMPARE(menuTexts(f.find<QMenu>("Options1")),
-                 QStringList({"Color Scheme", "email Settings", "&Household Sync...", "Additional Options...", "-",
+                 QStringList({"Color Scheme", "email Settings", "&Household Sync...", "S&ync Window...", "Additional Options...", "-",
                               "View Welcome Page"}));
         QCOMPARE(menuTexts(f.find<QMenu>("ColorScheme1")),
                  QStringList({"Cool Blue", "Green/Yellow", "Pastel", "Grey"}));

@@ -2,6 +2,9 @@
 // the connection answers in words, OK finds or makes each profile's calendar and keeps the
 // account, and the running planner's sync sends the plans with the event loop turning meanwhile.
 #include "app/syncdialog.h"
+#include "app/syncwindow.h"
+#include "plans/planstore.h"
+#include "ui/messages.h"
 #include "core/datetime.h"
 #include "support/guifixture.h"
 #include "support/plans.h"
@@ -13,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -80,6 +84,75 @@ private slots:
         QCOMPARE(soon->interval(), 30000);
         f.window->syncNow();
         QCOMPARE(soon->interval(), 60000);
+    }
+
+    // The Sync window lists what waits for the person: a plan removed on the server (kept here
+    // until removed or sent back) and an event no plan can keep, with its reason. Removing asks
+    // first and leaves the plan's tombstone; keeping clears what was held, so the next sync
+    // sends the plan anew.
+    void theSyncWindowListsWhatWaits() {
+        MainWindowFixture f({}, {}, {"Ann"});
+        QStringList uids;
+        f.seed([&](data::Database& db) {
+            for (const char* name : {"Aspirin", "Vitamin D"}) {
+                const int med = test::addMedicine(db, name);
+                test::addLink(db, "mlref", 1, med);
+                test::PlanSpec dose;
+                dose.medicine = med;
+                dose.start = dt::encode(2027, 1, 4, 8, 0);
+                dose.repeat = "D";
+                test::addPlan(db, dose);
+            }
+            db.run("UPDATE planlist SET UID = 'dose-' || APPTID || '@test'").finish();
+            for (const plans::Plan& p : plans::PlanStore(db).loadAll(1))
+                uids << p.UID;
+            db.run("INSERT INTO syncstate (PATIENTREF, UID, HREF) VALUES (1, '', 'https://cal.example/ann/')").finish();
+            for (const QString& uid : uids) {
+                const QString subject = plans::PlanStore(db).findByUid(1, uid)->subject();
+                db.run("INSERT INTO syncstate (PATIENTREF, UID, HREF, ETAG, HASH, HELD, SUMMARY) VALUES "
+                       "(1, ?, ?, NULL, 'h', 'removed on the server', ?)",
+                       {uid, "https://cal.example/ann/" + uid + ".ics", subject})
+                    .finish();
+            }
+            db.run("INSERT INTO syncstate (PATIENTREF, UID, HREF, ETAG, HELD, SUMMARY) VALUES (1, 'club@phone', "
+                   "'https://cal.example/ann/club.ics', '\"e1\"', 'it repeats monthly', 'Book club <b>')")
+                .finish();
+        });
+        QStringList rows, after;
+        auto shown = test::whenModal<TfrmSync>([&](TfrmSync* w) {
+            auto* grid = test::child<QTableWidget>(w, "grdSyncHeld");
+            const auto texts = [grid] {
+                QStringList out;
+                for (int r = 0; r < grid->rowCount(); ++r)
+                    out << grid->item(r, 0)->text() + "|" + grid->item(r, 1)->text() + "|" + grid->item(r, 2)->text();
+                return out;
+            };
+            rows = texts();
+            auto* remove = test::child<QPushButton>(w, "btnRemovePlan");
+            auto* keep = test::child<QPushButton>(w, "btnSendAgain");
+            QVERIFY(!remove->isEnabled());
+            grid->selectRow(static_cast<int>(rows.indexOf("Ann|Book club <b>|Left as it is: it repeats monthly")));
+            QVERIFY(!remove->isEnabled() && !keep->isEnabled()); // nothing to remove or send for it
+            grid->selectRow(static_cast<int>(rows.indexOf("Ann|Aspirin|Removed on the server; kept here")));
+            Messages::setNextAnswer(QMessageBox::No);
+            remove->click();
+            QCOMPARE(test::count(f.ctx.db, "planlist"), 2);
+            grid->selectRow(static_cast<int>(texts().indexOf("Ann|Aspirin|Removed on the server; kept here")));
+            Messages::setNextAnswer(QMessageBox::Yes);
+            remove->click();
+            grid->selectRow(static_cast<int>(texts().indexOf("Ann|Vitamin D|Removed on the server; kept here")));
+            keep->click();
+            after = texts();
+            test::child<QPushButton>(w, "btnClose")->click();
+        });
+        f.find<QAction>("SyncWindow1")->trigger();
+        QVERIFY(shown->ran);
+        QCOMPARE(rows.size(), 3);
+        QVERIFY(rows.contains("Ann|Book club <b>|Left as it is: it repeats monthly"));
+        QCOMPARE(after, QStringList{"Ann|Book club <b>|Left as it is: it repeats monthly"});
+        QCOMPARE(test::count(f.ctx.db, "planlist"), 1);
+        QCOMPARE(test::count(f.ctx.db, "planremoved WHERE UID = '" + uids[0] + "'"), 1);
+        QCOMPARE(test::count(f.ctx.db, "syncstate WHERE UID = '" + uids[1] + "' AND HELD IS NULL AND ETAG IS NULL"), 1);
     }
 };
 

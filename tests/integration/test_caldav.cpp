@@ -4,6 +4,7 @@
 // --sync-now.
 #include "core/datetime.h"
 #include "plans/planstore.h"
+#include "sync/profilesync.h"
 #include "support/plans.h"
 #include "support/radicale.h"
 #include "support/testsupport.h"
@@ -71,6 +72,8 @@ class TestCalDav : public QObject {
         dose.notifType = notifType;
         dose.minutesBefore = minutesBefore;
         test::addPlan(db, dose);
+        // Each test's own UID: the peer finds an event by UID in any calendar of the account.
+        db.run("UPDATE planlist SET UID = ?", {person.toLower() + "-dose@vantrel-test"}).finish();
         return plans::PlanStore(db).loadAll(1).first().UID;
     }
 
@@ -169,6 +172,22 @@ private slots:
         const Run removedThere = planner(dir, {"--sync-now"});
         QVERIFY2(removedThere.out.contains("removed on the server"), qPrintable(removedThere.out));
         QCOMPARE(only(dir, uid).UID, uid);
+        {
+            data::Database db(QStringLiteral("held"));
+            db.open(dir);
+            const QList<sync::HeldObject> held = sync::heldObjects(db);
+            QCOMPARE(held.size(), 1);
+            QVERIFY(held[0].removedThere);
+            QCOMPARE(held[0].summary, QStringLiteral("Vitamin D"));
+            // The person keeps it: the next sync puts it back, and nothing is held any more.
+            sync::sendAgain(db, 1, uid);
+        }
+        const Run back2 = planner(dir, {"--sync-now"});
+        QVERIFY2(back2.out.contains("Alice: 1 sent, 0 taken."), qPrintable(back2.out + back2.err));
+        QVERIFY(peer({"list"}).out.contains(uid + "|"));
+        data::Database db(QStringLiteral("held2"));
+        db.open(dir);
+        QVERIFY(sync::heldObjects(db).isEmpty());
     }
 
     // Two computers of one household on one account, each with its own data folder: a plan added
@@ -219,6 +238,18 @@ private slots:
         const Run told = planner(laptop, {"--sync-now"});
         QVERIFY2(told.out.contains("removed on the server"), qPrintable(told.out));
         QCOMPARE(only(laptop, deskUid).UID, deskUid);
+        // Removed on the laptop too, as the person confirms it: nothing more to send or to hold.
+        {
+            data::Database db(QStringLiteral("remove2"));
+            db.open(laptop);
+            plans::PlanStore(db).remove(only(laptop, deskUid).APPTID);
+        }
+        const Run confirmed = planner(laptop, {"--sync-now"});
+        QVERIFY2(confirmed.out.contains("Bob: 0 sent, 0 taken."), qPrintable(confirmed.out + confirmed.err));
+        data::Database db(QStringLiteral("held3"));
+        db.open(laptop);
+        QVERIFY(sync::heldObjects(db).isEmpty());
+        QCOMPARE(test::count(db, "syncstate"), 1); // the calendar's row alone
     }
 
     // E-mail reminders are never put on the server, and a change made there does not take them
