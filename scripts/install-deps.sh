@@ -17,6 +17,7 @@ packages=(
   python3 python3-aiosmtpd python3-dbusmock dbus-daemon xdg-utils openssl
   python3-icalendar python3-dateutil python3-recurring-ical-events khal poppler-utils
   radicale python3-caldav
+  qtkeychain-qt6-dev gnome-keyring libsecret-tools
   dpkg-dev desktop-file-utils appstream
   sox lintian
   wine64 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix

@@ -102,6 +102,10 @@ void setUpContext(Context& ctx, const ContextSetup& setup) {
     ctx.PagesDir = choosePagesDir(setup.programDir);
     qCDebug(lcStartup).noquote() << "pages from" << ctx.PagesDir;
     loadOrCreateSettings(ctx, setup.screenHeight, setup.settingsFile, setup.country);
+    if (setup.keyring && !ctx.store->unreadable()) {
+        ctx.secrets = platform::openKeyring(QStringLiteral("Vantrel Planner"));
+        ctx.takeSecrets();
+    }
     ctx.autoStart = platform::makeAutoStartEntry(setup.configDir.toStdString());
     ctx.DataDir = chooseDataDir(setup.requestedDataDir, setup.programDir, setup.userDataDir);
     if (!setup.requestedDataDir.isEmpty()) ctx.DataDirGiven = ctx.DataDir;
@@ -150,6 +154,7 @@ ContextSetup systemSetup(const QString& requestedDataDir) {
     setup.requestedDataDir = requestedDataDir;
     setup.userDataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     setup.screenHeight = screen ? screen->geometry().height() : 768;
+    setup.keyring = true;
     return setup;
 }
 

@@ -28,6 +28,7 @@ struct ContextSetup {
     QString userDataDir;      // when the program's folder cannot be written
     int screenHeight = 768;
     CountryLookup country; // empty: the system's regional country
+    bool keyring = false;  // the passwords kept in the desktop's keyring where it answers
 };
 
 // Fills the context of a run: folders, settings (read or made), the auto-start entry and the

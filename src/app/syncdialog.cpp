@@ -56,7 +56,12 @@ TfrmHouseholdSync::TfrmHouseholdSync(Context& ctx, std::function<void(const std:
     auto* passLabel = new QLabel(tr("&Password:"), server);
     passLabel->setBuddy(teSyncPass);
     form->addRow(passLabel, teSyncPass);
-    form->addRow(dialogNote(tr("The password is kept in this user's private settings file."), server));
+    auto* where = dialogNote(ctx.passwordsInKeyring()
+                                 ? tr("The password is kept in the desktop's keyring.")
+                                 : tr("No keyring answers: the password is kept in this user's private settings file."),
+                             server);
+    where->setObjectName(QStringLiteral("lblPasswordKept"));
+    form->addRow(where);
     btnTestConnection = new QPushButton(tr("&Test Connection"), server);
     btnTestConnection->setObjectName(QStringLiteral("btnTestConnection"));
     lblConnection = new QLabel(server);

@@ -1,6 +1,7 @@
 #include "session/context.h"
 
 #include "base/errors.h"
+#include "base/logging.h"
 #include "core/shared.h"
 #include "platform/qt/savefile.h"
 
@@ -24,6 +25,72 @@ Context::~Context() {
 
 Context* Context::current() {
     return g_current;
+}
+
+namespace {
+
+// The passwords among the settings.
+struct Secret {
+    const char* name;
+    QString Settings::*field;
+};
+constexpr Secret kSecrets[] = {{"SMTPPass", &Settings::SMTPPass}, {"SyncPass", &Settings::SyncPass}};
+
+} // namespace
+
+void Context::takeSecrets() {
+    static_assert(std::size(kSecrets) == kSecretCount);
+    if (!secrets) return;
+    bool moved = false;
+    for (const Secret& s : kSecrets) {
+        const QString name = QString::fromLatin1(s.name);
+        QString& value = settings.*s.field;
+        platform::SecretStore::Outcome o;
+        if (!value.isEmpty()) {
+            o = secrets->write(name, value);
+            moved = moved || o == platform::SecretStore::Outcome::Done;
+        } else {
+            QString kept;
+            o = secrets->read(name, kept);
+            if (o == platform::SecretStore::Outcome::Done) value = kept;
+        }
+        if (o == platform::SecretStore::Outcome::NoKeyring) {
+            // Nothing more is asked of it in this run: the passwords stay where they are.
+            qCDebug(lcStartup).noquote() << "no keyring:" << secrets->problem() << "- passwords stay in the settings file";
+            secrets.reset();
+            m_inKeyring.clear();
+            return;
+        }
+        m_inKeyring.insert(name, value);
+    }
+    if (!moved) return;
+    try {
+        saveSettings(); // the file loses the passwords the keyring now holds
+    } catch (const std::exception& e) {
+        qCWarning(lcStartup).noquote() << "the settings file still holds a password:" << errorText(e);
+    }
+}
+
+void Context::saveSettings() {
+    Settings toFile = settings;
+    for (const Secret& s : kSecrets) {
+        const QString name = QString::fromLatin1(s.name);
+        const QString& value = settings.*s.field;
+        if (!secrets) continue;
+        if (m_inKeyring.contains(name) && m_inKeyring.value(name) == value) {
+            toFile.*s.field = QString();
+            continue;
+        }
+        const auto o = value.isEmpty() ? secrets->remove(name) : secrets->write(name, value);
+        if (o == platform::SecretStore::Outcome::Done) {
+            m_inKeyring.insert(name, value);
+            toFile.*s.field = QString();
+        } else {
+            qCDebug(lcStartup).noquote() << "the keyring did not take" << name << ":" << secrets->problem();
+            m_inKeyring.remove(name);
+        }
+    }
+    SaveSettings(toFile, *store);
 }
 
 namespace {

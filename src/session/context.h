@@ -5,9 +5,11 @@
 #include "data/database.h"
 #include "platform/audio.h"
 #include "platform/autostart.h"
+#include "platform/secrets.h"
 #include "platform/settingsstore.h"
 #include "platform/waketimer.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -46,6 +48,9 @@ struct Context {
     QString DataDirGiven; // the folder given with --data-dir, empty when none was
     Settings settings;
     std::unique_ptr<platform::SettingsStore> store;
+    // The desktop's keyring, where the passwords go; null where they stay in the settings file
+    // (tests, or a keyring that did not answer when the settings were read).
+    std::unique_ptr<platform::SecretStore> secrets;
     std::unique_ptr<platform::AutoStartEntry> autoStart;
     std::unique_ptr<Clock> clock = std::make_unique<SystemClock>();
     data::Database db;
@@ -75,14 +80,24 @@ struct Context {
     QString makeTempDir() const;
     // Empties the temp folder of its files, when it is the program's own.
     void clearTempDir() const;
-    void saveSettings() { SaveSettings(settings, *store); }
+    // The settings to their file, and the passwords to the keyring where it answers (the file
+    // then holds none); each password the keyring cannot take stays in the file.
+    void saveSettings();
+    // After the settings are read: the passwords from the keyring, and a password still in the
+    // file moved to the keyring (once; the file then loses it). A keyring that does not answer
+    // is not asked again in this run.
+    void takeSecrets();
+    // True when every password is kept in the keyring, as the dialogs say.
+    bool passwordsInKeyring() const { return secrets && m_inKeyring.size() == kSecretCount; }
     // Writes or deletes the logon entry as AutoStart says.
     void syncAutoStart(bool ignoreDeleteErrors) {
         vantrel::syncAutoStart(settings.AutoStart, *autoStart, ProgramPath, ignoreDeleteErrors, DataDirGiven);
     }
 
 private:
+    static constexpr int kSecretCount = 2;
     Context* m_previous;
+    QHash<QString, QString> m_inKeyring; // what the keyring holds, by setting
 };
 
 // Where the tables go: the given folder when there is one, else the program's folder when it is

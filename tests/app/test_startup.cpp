@@ -21,6 +21,30 @@ struct TestContext : Context {
         return out;
     }
 };
+
+// A keyring in memory that can stop answering, as a desktop's can.
+struct FakeKeyring : platform::SecretStore {
+    QHash<QString, QString>* items;
+    bool* answers;
+    FakeKeyring(QHash<QString, QString>* i, bool* a) : items(i), answers(a) {}
+    Outcome read(const QString& key, QString& value) override {
+        if (!*answers) return Outcome::NoKeyring;
+        if (!items->contains(key)) return Outcome::NotFound;
+        value = items->value(key);
+        return Outcome::Done;
+    }
+    Outcome write(const QString& key, const QString& value) override {
+        if (!*answers) return Outcome::NoKeyring;
+        items->insert(key, value);
+        return Outcome::Done;
+    }
+    Outcome remove(const QString& key) override {
+        if (!*answers) return Outcome::NoKeyring;
+        items->remove(key);
+        return Outcome::Done;
+    }
+    QString problem() const override { return QStringLiteral("no answer"); }
+};
 } // namespace
 
 class TestStartup : public QObject {
@@ -37,6 +61,72 @@ private slots:
         // The 22 values of the first two groups, and the 10 of the reminders group that came later
         // (the calendar server's account among them).
         QCOMPARE(text.count("=dword:") + text.count("=\""), 22 + 10);
+    }
+
+    // The passwords go to the keyring: one left in the file by an earlier version moves there
+    // once and leaves the file; a keyring that does not answer leaves them in the file, and the
+    // password changed then is not lost.
+    void thePasswordsLiveInTheKeyringWhereOneAnswers() {
+        test::Sandbox box;
+        QHash<QString, QString> keyring;
+        bool answers = true;
+        {
+            TestContext ctx; // an earlier version: no keyring
+            loadOrCreateSettings(ctx, 600, box.settingsFile());
+            ctx.settings.SMTPPass = "mail-secret";
+            ctx.settings.SyncPass = "cal-secret";
+            ctx.saveSettings();
+        }
+        QVERIFY(test::readAll(box.settingsFile()).contains("cal-secret"));
+        const auto start = [&](Context& ctx) {
+            loadOrCreateSettings(ctx, 600, box.settingsFile());
+            ctx.secrets = std::make_unique<FakeKeyring>(&keyring, &answers);
+            ctx.takeSecrets();
+        };
+        {
+            TestContext ctx;
+            start(ctx);
+            QVERIFY(ctx.passwordsInKeyring());
+            QCOMPARE(ctx.settings.SyncPass, QStringLiteral("cal-secret"));
+            QCOMPARE(keyring.value("SMTPPass"), QStringLiteral("mail-secret"));
+            QCOMPARE(keyring.value("SyncPass"), QStringLiteral("cal-secret"));
+            ctx.settings.SyncPass = "new-secret";
+            ctx.saveSettings();
+        }
+        QByteArray file = test::readAll(box.settingsFile());
+        QVERIFY(!file.contains("secret"));
+        {
+            TestContext ctx;
+            start(ctx);
+            QCOMPARE(ctx.settings.SMTPPass, QStringLiteral("mail-secret"));
+            QCOMPARE(ctx.settings.SyncPass, QStringLiteral("new-secret"));
+            // The keyring stops answering: a password changed now is kept in the file.
+            answers = false;
+            ctx.settings.SMTPPass = "mail-2";
+            ctx.saveSettings();
+            QVERIFY(!ctx.passwordsInKeyring());
+        }
+        file = test::readAll(box.settingsFile());
+        QVERIFY(file.contains("mail-2"));
+        {
+            // No keyring at the next start: what the file holds is used, nothing is lost or
+            // written over.
+            TestContext ctx;
+            start(ctx);
+            QVERIFY(!ctx.passwordsInKeyring());
+            QCOMPARE(ctx.settings.SMTPPass, QStringLiteral("mail-2"));
+            ctx.saveSettings();
+            QVERIFY(test::readAll(box.settingsFile()).contains("mail-2"));
+        }
+        answers = true;
+        {
+            TestContext ctx;
+            start(ctx);
+            QCOMPARE(ctx.settings.SMTPPass, QStringLiteral("mail-2"));
+            QCOMPARE(keyring.value("SMTPPass"), QStringLiteral("mail-2"));
+            QCOMPARE(ctx.settings.SyncPass, QStringLiteral("new-secret"));
+        }
+        QVERIFY(!test::readAll(box.settingsFile()).contains("mail-2"));
     }
 
     void aDamagedFileIsKeptAsideAndReported() {

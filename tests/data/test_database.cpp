@@ -311,7 +311,10 @@ private slots:
         }
         for (const TableDef& t : allTables())
             QCOMPARE(sqlite(box.dataDir() + "/" + t.fileName(), "PRAGMA user_version").toInt(),
-                     t.name == "planlist" ? 4 : t.name == "doselog" ? 3 : t.name == "mlref" ? 2 : 1);
+                     t.name == "planlist"                        ? 4
+                     : t.name == "doselog"                       ? 3
+                     : t.name == "mlref" || t.name == "syncstate" ? 2
+                                                                  : 1);
         // Only the files that were upgraded were copied first.
         QCOMPARE(QDir(box.dataDir()).entryList({"*.version*"}),
                  QStringList({"mlref.DAT.version1", "planlist.DAT.version1"}));

@@ -42,6 +42,8 @@ private slots:
         });
         QStringList answers;
         auto shown = test::whenModal<TfrmHouseholdSync>([&](TfrmHouseholdSync* d) {
+            // The fixture has no keyring: the dialog says where the password goes instead.
+            answers << test::child<QLabel>(d, "lblPasswordKept")->text();
             test::child<QLineEdit>(d, "teSyncUrl")->setText(server.url());
             test::child<QLineEdit>(d, "teSyncUser")->setText(test::Radicale::kUser);
             test::child<QLineEdit>(d, "teSyncPass")->setText("wrong");
@@ -62,8 +64,9 @@ private slots:
         });
         f.find<QAction>("HouseholdSync1")->trigger();
         QVERIFY(shown->ran);
-        QCOMPARE(answers.value(0), QStringLiteral("The server refused the user name or password."));
-        QCOMPARE(answers.value(1), QStringLiteral("Connected: 0 calendars found"));
+        QCOMPARE(answers.value(0), QStringLiteral("No keyring answers: the password is kept in this user's private settings file."));
+        QCOMPARE(answers.value(1), QStringLiteral("The server refused the user name or password."));
+        QCOMPARE(answers.value(2), QStringLiteral("Connected: 0 calendars found"));
         QVERIFY(f.ctx.settings.SyncOn);
         QCOMPARE(f.ctx.settings.SyncURL, server.url());
         QCOMPARE(test::count(f.ctx.db, "syncstate WHERE UID = ''"), 1);

@@ -17,6 +17,7 @@ files=(
     lib/$(gcc -print-multiarch)/vantrel-planner/libvantrel-http.so
     lib/$(gcc -print-multiarch)/vantrel-planner/libvantrel-print.so
     lib/$(gcc -print-multiarch)/vantrel-planner/libvantrel-ical.so
+    lib/$(gcc -print-multiarch)/vantrel-planner/libvantrel-keyring.so
     share/doc/vantrel-planner/copyright
     share/doc/vantrel-planner/changelog.gz
     share/applications/vantrel-planner.desktop
