@@ -362,6 +362,7 @@ void runAside(const std::function<void()>& work) {
 void TfrmMain::HouseholdSync1Click() {
     TfrmHouseholdSync dialog(m_ctx, runAside, this);
     if (dialog.exec() != QDialog::Accepted) return;
+    m_syncRefusalTold = false; // a new password is tried at once, and a refusal said again
     if (m_ctx.settings.SyncOn) {
         m_syncTimer->start();
         syncNow();
@@ -376,6 +377,7 @@ void TfrmMain::syncNow() {
     m_syncing = true;
     const QString at = QLocale::c().toString(QTime::currentTime(), QStringLiteral("h:mm AP"));
     QStringList problems;
+    bool refused = false;
     try {
         sync::CalDav server({m_ctx.settings.SyncURL, m_ctx.settings.SyncUser, m_ctx.settings.SyncPass});
         server.setAside(runAside);
@@ -383,11 +385,15 @@ void TfrmMain::syncNow() {
                                                                  QString::fromUtf8(QTimeZone::systemTimeZoneId()),
                                                                  m_ctx.clock->nowValue(), m_ctx.settings.SyncReminders)) {
             if (!o.error.isEmpty()) problems << QStringLiteral("%1: %2").arg(o.name, o.error);
+            refused = refused || o.refused;
             for (const QString& l : o.report.leftOut + o.report.notes)
                 qCInfo(lcStartup).noquote() << "sync:" << o.name << l;
             for (const QString& n : o.report.notes)
                 m_syncNotes.prepend(QStringLiteral("%1  %2: %3").arg(at, o.name, n));
         }
+    } catch (const sync::SyncError& e) {
+        problems << e.text();
+        refused = e.kind() == sync::SyncError::Kind::Refused;
     } catch (const std::exception& e) {
         problems << errorText(e);
     }
@@ -397,10 +403,20 @@ void TfrmMain::syncNow() {
     if (problems.isEmpty()) {
         m_syncFailures = 0;
         m_syncFailingSince.clear();
+        m_syncRefusalTold = false;
     } else {
         if (m_syncFailures++ == 0) m_syncFailingSince = at;
-        // Tried again after 30 s, 1, 2, 4 minutes, then with the 5-minute sync.
-        if (m_syncFailures <= 4) m_syncSoon->start(30000 << (m_syncFailures - 1));
+        if (refused) {
+            // A refused password does not mend itself: said once, in a box, and tried again only
+            // with the 5-minute sync (the status bar keeps saying it).
+            if (!m_syncRefusalTold)
+                Messages::warningWithoutWaiting(this, tr("The calendar server refused the user name or password. Check them "
+                                                         "in Options, Household Sync."));
+            m_syncRefusalTold = true;
+        } else if (m_syncFailures <= 4) {
+            // Tried again after 30 s, 1, 2, 4 minutes, then with the 5-minute sync.
+            m_syncSoon->start(30000 << (m_syncFailures - 1));
+        }
     }
     int leftOut = 0, removedThere = 0;
     for (const sync::HeldObject& h : sync::heldObjects(m_ctx.db))

@@ -186,6 +186,7 @@ private:
     bool m_syncing = false;
     QString m_syncFailingSince; // when the server began to fail, as the status bar says it
     int m_syncFailures = 0;     // in a row: the next try waits longer, up to the 5 minutes
+    bool m_syncRefusalTold = false; // the refused password is said once, not at every try
     QString m_syncStatus;       // the status bar's last sync line
     QStringList m_syncNotes;    // what the syncs of this session replaced or noted, the latest first
     MedicinesPage* m_medicines = nullptr;

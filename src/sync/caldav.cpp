@@ -160,14 +160,17 @@ HttpResponse CalDav::send(const QByteArray& method, const QUrl& first, const QBy
         r.body = body;
         r.user = m_account.user.toUtf8();
         r.password = m_account.password.toUtf8();
+        r.timeoutSeconds = m_account.timeoutSeconds;
         HttpResponse answer;
         if (m_aside)
             m_aside([&] { exchange(r, answer); });
         else
             exchange(r, answer);
         qCDebug(lcSync).noquote() << method << shown(url) << "->" << answer.status << answer.error;
-        if (answer.status == 0) throw SyncError(QStringLiteral("No calendar server answers at this address (%1).").arg(answer.error));
-        if (answer.status == 401) throw SyncError(QStringLiteral("The server refused the user name or password."));
+        if (answer.status == 0)
+            throw SyncError(QStringLiteral("No calendar server answers at this address (%1).").arg(answer.error));
+        if (answer.status == 401)
+            throw SyncError(QStringLiteral("The server refused the user name or password."), SyncError::Kind::Refused);
         const bool redirect = answer.status == 301 || answer.status == 302 || answer.status == 303 ||
                               answer.status == 307 || answer.status == 308;
         if (!redirect) return answer;

@@ -20,6 +20,7 @@ struct Account {
     QString url;
     QString user;
     QString password;
+    int timeoutSeconds = 30; // a request the server has not answered by then fails
 };
 
 struct RemoteCalendar {
@@ -30,8 +31,13 @@ struct RemoteCalendar {
 // The server cannot be used for what was asked; the message says why, in words.
 class SyncError : public std::runtime_error {
 public:
-    explicit SyncError(const QString& text) : std::runtime_error(text.toStdString()) {}
+    enum class Kind { Other, Refused }; // Refused: the user name or password (401)
+    explicit SyncError(const QString& text, Kind kind = Kind::Other) : std::runtime_error(text.toStdString()), m_kind(kind) {}
     QString text() const { return QString::fromStdString(what()); }
+    Kind kind() const { return m_kind; }
+
+private:
+    Kind m_kind;
 };
 
 class CalDav {

@@ -335,6 +335,7 @@ QList<ProfileOutcome> syncProfiles(data::Database& db, plans::Household& househo
             o.report = ProfileSync(db, household, server, ref, QUrl(url), zoneId, reminders).run(now);
         } catch (const SyncError& e) {
             o.error = e.text();
+            o.refused = e.kind() == SyncError::Kind::Refused;
         }
         out.append(o);
     }

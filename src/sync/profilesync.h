@@ -68,6 +68,7 @@ struct ProfileOutcome {
     QString name;
     SyncReport report;
     QString error; // the profile could not be synced
+    bool refused = false; // because the server refused the user name or password
 };
 QList<ProfileOutcome> syncProfiles(data::Database& db, plans::Household& household, CalDav& server,
                                    const QString& zoneId, double now, bool reminders = true);

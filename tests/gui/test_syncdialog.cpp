@@ -75,6 +75,24 @@ private slots:
         QVERIFY2(f.window->statusBar()->currentMessage().startsWith("Sync: in step"),
                  qPrintable(f.window->statusBar()->currentMessage()));
 
+        // The password refused: said once in a box, not at every try, and not tried again
+        // sooner than the 5-minute sync.
+        Messages::clearShown();
+        f.ctx.settings.SyncPass = "changed-on-the-server";
+        auto* soon = f.window->findChild<QTimer*>("syncSoon");
+        QVERIFY(soon);
+        soon->stop();
+        f.window->syncNow();
+        f.window->syncNow();
+        const QString refusal = "The calendar server refused the user name or password. Check them in Options, Household Sync.";
+        QCOMPARE(Messages::shown().count(refusal), 1);
+        QVERIFY(!soon->isActive());
+        QVERIFY(f.window->statusBar()->currentMessage().contains("refused the user name or password"));
+        f.ctx.settings.SyncPass = test::Radicale::kPassword;
+        f.window->syncNow();
+        QVERIFY2(f.window->statusBar()->currentMessage().startsWith("Sync: in step"),
+                 qPrintable(f.window->statusBar()->currentMessage()));
+
         // The server goes away: the status bar says since when, and the next try comes sooner than
         // the 5-minute sync, waiting longer each time.
         running.reset();
@@ -82,8 +100,7 @@ private slots:
         const QString down = f.window->statusBar()->currentMessage();
         QVERIFY2(down.startsWith("Sync: Ann: No calendar server answers at this address") && down.contains(") (since "),
                  qPrintable(down));
-        auto* soon = f.window->findChild<QTimer*>("syncSoon");
-        QVERIFY(soon && soon->isActive());
+        QVERIFY(soon->isActive());
         QCOMPARE(soon->interval(), 30000);
         f.window->syncNow();
         QCOMPARE(soon->interval(), 60000);
