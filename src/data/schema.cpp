@@ -85,7 +85,8 @@ std::vector<TableDef> makeTables() {
         // sync token); a row with one is a plan's object, with its address and ETag, a hash of
         // the text last sent or taken (so that only what changed is sent), and HELD where the
         // server's copy is one no plan can keep (it is then never written over) or is gone, with
-        // what it is called (SUMMARY) for the person to know which.
+        // what it is called (SUMMARY) for the person to know which; KEPT holds what other calendar
+        // programs wrote into the object (their alarms and marks), sent back with the plan.
         {"syncstate",
          {{"PATIENTREF", FT::Integer},
           {"UID", FT::Text},
@@ -93,7 +94,8 @@ std::vector<TableDef> makeTables() {
           {"ETAG", FT::Text},
           {"HASH", FT::Text},
           {"HELD", FT::Text},
-          {"SUMMARY", FT::Text, 0, 2}},
+          {"SUMMARY", FT::Text, 0, 2},
+          {"KEPT", FT::Text, 0, 2}},
          "",
          true,
          {"CREATE INDEX %1.syncstate_uid ON syncstate (PATIENTREF, UID)"}},

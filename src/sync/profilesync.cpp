@@ -6,6 +6,7 @@
 #include "plans/household.h"
 #include "plans/icalendar.h"
 #include "plans/planstore.h"
+#include "sync/foreignparts.h"
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
@@ -29,6 +30,10 @@ QString etagOf(const HttpResponse& r) {
 
 } // namespace
 
+QByteArray ProfileSync::textOf(const plans::Plan& plan, int* leftOut) const {
+    return markOurAlarms(plans::exportCalendar({plan}, m_zoneId, leftOut, m_alarms));
+}
+
 QByteArray objectText(const QByteArray& ics) {
     QByteArray out;
     for (const QByteArray& line : QByteArray(ics).replace("\r\n ", "").split('\n'))
@@ -49,11 +54,12 @@ ProfileSync::ProfileSync(data::Database& db, plans::Household& household, CalDav
 
 QHash<QString, ProfileSync::Item> ProfileSync::items() const {
     QHash<QString, Item> out;
-    QSqlQuery& q = m_db.run(QStringLiteral("SELECT UID, HREF, ETAG, HASH, HELD, SUMMARY FROM syncstate WHERE PATIENTREF = ? AND UID <> ''"),
+    QSqlQuery& q = m_db.run(QStringLiteral("SELECT UID, HREF, ETAG, HASH, HELD, SUMMARY, KEPT FROM syncstate WHERE PATIENTREF = ? AND UID <> ''"),
                             {m_patientRef});
     while (q.next())
         out.insert(q.value(0).toString(), {q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
-                                           q.value(3).toString(), q.value(4).toString(), q.value(5).toString()});
+                                           q.value(3).toString(), q.value(4).toString(), q.value(5).toString(),
+                                           q.value(6).toString()});
     q.finish();
     return out;
 }
@@ -61,8 +67,9 @@ QHash<QString, ProfileSync::Item> ProfileSync::items() const {
 void ProfileSync::keep(const Item& item) {
     m_db.transaction([&] {
         m_db.run(QStringLiteral("DELETE FROM syncstate WHERE PATIENTREF = ? AND UID = ?"), {m_patientRef, item.uid}).finish();
-        m_db.run(QStringLiteral("INSERT INTO syncstate (PATIENTREF, UID, HREF, ETAG, HASH, HELD, SUMMARY) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                 {m_patientRef, item.uid, item.href, item.etag, item.hash, item.held, item.summary})
+        m_db.run(QStringLiteral("INSERT INTO syncstate (PATIENTREF, UID, HREF, ETAG, HASH, HELD, SUMMARY, KEPT) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                 {m_patientRef, item.uid, item.href, item.etag, item.hash, item.held, item.summary,
+                  item.kept.isEmpty() ? QVariant() : QVariant(item.kept)})
             .finish();
     });
 }
@@ -94,7 +101,9 @@ void ProfileSync::take(const QUrl& url, const QString& etag, const QHash<QString
     const QString uid = uidIn(got.body);
     const QString href = url.toString();
     const QString current = etagOf(got).isEmpty() ? etag : etagOf(got);
-    const plans::ParsedCalendar parsed = plans::parseCalendar(got.body);
+    // Other programs' alarms and marks are no part of the plan: kept aside, and sent back with it.
+    const ForeignSplit split = splitForeign(got.body);
+    const plans::ParsedCalendar parsed = plans::parseCalendar(split.ours);
     const plans::CalendarEvent* event = parsed.events.size() == 1 ? &parsed.events.first() : nullptr;
     if (!event || !event->plan) {
         // Never half-taken, never written over: the plan stays as it was, the server's copy too.
@@ -106,14 +115,13 @@ void ProfileSync::take(const QUrl& url, const QString& etag, const QHash<QString
         return;
     }
     const auto mine = plans::PlanStore(m_db).findByUid(m_patientRef, uid);
-    if (mine && known.contains(uid) &&
-        textHash(plans::exportCalendar({*mine}, m_zoneId, nullptr, m_alarms)) != known.value(uid).hash) {
+    if (mine && known.contains(uid) && textHash(textOf(*mine)) != known.value(uid).hash) {
         // Changed on both sides since the last sync: the later change wins, and the person is told
         // which was replaced. The change here stays to be sent over the server's (ETag known now).
         if (mine->CHANGEDAT > event->lastModified) {
             report.notes << QStringLiteral("%1 was changed here and on the server; the later change, made here, was kept.")
                                 .arg(event->summary);
-            keep({uid, href, current, known.value(uid).hash, QString()});
+            keep({uid, href, current, known.value(uid).hash, QString(), QString(), split.foreign});
             return;
         }
         report.notes << QStringLiteral("%1 was changed here and on the server; the later change, made on the "
@@ -127,7 +135,7 @@ void ProfileSync::take(const QUrl& url, const QString& etag, const QHash<QString
     if (mine) keepWhatTheServerHasNot(*mine, *taken.events.first().plan);
     m_household.importCalendar(taken, m_patientRef, now);
     const auto written = plans::PlanStore(m_db).findByUid(m_patientRef, uid);
-    keep({uid, href, current, written ? textHash(plans::exportCalendar({*written}, m_zoneId, nullptr, m_alarms)) : QString(), QString()});
+    keep({uid, href, current, written ? textHash(textOf(*written)) : QString(), QString(), QString(), split.foreign});
     ++report.taken;
 }
 
@@ -195,7 +203,7 @@ SyncReport ProfileSync::run(double now) {
             if (i.held.isEmpty())
                 report.notes << QStringLiteral("%1 was removed on the server; it is kept here until you remove it.")
                                     .arg(plan->subject());
-            keep({i.uid, i.href, QString(), i.hash, kRemovedThere, plan->subject()});
+            keep({i.uid, i.href, QString(), i.hash, kRemovedThere, plan->subject(), i.kept});
         } else {
             forget(i.uid);
         }
@@ -208,9 +216,10 @@ SyncReport ProfileSync::run(double now) {
         const Item item = known.value(plan.UID);
         if (!item.held.isEmpty()) continue;
         int leftOut = 0;
-        const QByteArray text = plans::exportCalendar({plan}, m_zoneId, &leftOut, m_alarms);
+        const QByteArray ours = textOf(plan, &leftOut);
         if (leftOut > 0) continue; // a plan without any occurrence has nothing to show there
-        const QString hash = textHash(text);
+        const QString hash = textHash(ours);
+        const QByteArray text = withForeign(ours, item.kept.toUtf8());
         if (!item.uid.isEmpty() && item.hash == hash) continue;
         const QUrl url = item.href.isEmpty()
                              ? m_calendar.resolved(QUrl(QString::fromLatin1(QUrl::toPercentEncoding(plan.UID)) + QStringLiteral(".ics")))
@@ -229,7 +238,7 @@ SyncReport ProfileSync::run(double now) {
             throw SyncError(QStringLiteral("The server did not take %1 (%2).").arg(plan.subject()).arg(put.status));
         QString etag = etagOf(put);
         if (etag.isEmpty()) etag = m_server.listing(m_calendar).value(url); // some servers send none
-        keep({plan.UID, url.toString(), etag, hash, QString()});
+        keep({plan.UID, url.toString(), etag, hash, QString(), QString(), item.kept});
         ++report.sent;
     }
     QSqlQuery& gone = m_db.run(QStringLiteral("SELECT DISTINCT UID FROM planremoved WHERE PATIENTREF = ?"), {m_patientRef});

@@ -41,7 +41,10 @@ private:
     struct Item {
         QString uid, href, etag, hash, held;
         QString summary = {};
+        QString kept = {}; // what other programs wrote into the object, sent back with the plan
     };
+    // The plan's object as it is sent, without what other programs wrote into it.
+    QByteArray textOf(const plans::Plan& plan, int* leftOut = nullptr) const;
     QHash<QString, Item> items() const;
     void keep(const Item& item);
     void forget(const QString& uid);

@@ -6,6 +6,8 @@
 #        caldav_peer.py URL USER PASSWORD move UID HH:MM      (the event's start and end that day)
 #        caldav_peer.py URL USER PASSWORD add CALENDAR UID SUMMARY YYYYMMDDTHHMMSS [RRULE]
 #        caldav_peer.py URL USER PASSWORD delete UID
+#        caldav_peer.py URL USER PASSWORD annotate UID   (an alarm of its own, a mark, an acknowledgement)
+#        caldav_peer.py URL USER PASSWORD show UID       (the object's text, unfolded)
 #        caldav_peer.py URL USER PASSWORD tasklist NAME           (a calendar of tasks only)
 #        caldav_peer.py URL USER PASSWORD dropcalendar NAME       (the calendar removed, events and all)
 import re
@@ -79,6 +81,20 @@ def main():
                        "END:VEVENT\r\nEND:VCALENDAR\r\n" % (uid, start, summary, rule))
     elif what == "delete":
         event(cals, sys.argv[5]).delete()
+    elif what == "annotate":
+        # As a phone and Thunderbird do: the person adds an alarm the day before, the alarm that
+        # rang is acknowledged, and the program leaves its mark on the event.
+        ev = event(cals, sys.argv[5])
+        text = ev.data.replace("\r\n ", "")
+        at = text.index("BEGIN:VEVENT")
+        head, body = text[:at], text[at:]
+        body = body.replace("END:VALARM", "ACKNOWLEDGED:20270104T075000Z\r\nEND:VALARM", 1)
+        body = body.replace("END:VEVENT", "X-MOZ-LASTACK:20270104T075000Z\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\n"
+                            "TRIGGER:-P1D\r\nDESCRIPTION:The day before\r\nEND:VALARM\r\nEND:VEVENT", 1)
+        ev.data = head + body
+        ev.save()
+    elif what == "show":
+        print(event(cals, sys.argv[5]).data.replace("\r\n ", "").replace("\r\n", "\n"))
 
 
 if __name__ == "__main__":

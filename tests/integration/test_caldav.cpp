@@ -252,6 +252,37 @@ private slots:
         QCOMPARE(test::count(db, "syncstate"), 1); // the calendar's row alone
     }
 
+    // What a phone wrote into an event (an alarm of its own, an acknowledgement, a mark) is no
+    // change of the plan's reminder, and it is still there after the plan changed here and was
+    // sent again.
+    void whatAPhoneWroteIntoAnEventIsKept() {
+        const QString dir = m_box.path("annotated");
+        const QString uid = seedDailyDose(dir, "Gus", "Warfarin", dt::encode(2027, 1, 4, 8, 0), "P", 10);
+        QVERIFY(planner(dir, {"--sync-account", m_url, "--sync-user", "alice"}, "s3cret\n").code == 0);
+        QVERIFY(planner(dir, {"--sync-now"}).code == 0);
+        QVERIFY(peer({"annotate", uid}).code == 0);
+        const Run taken = planner(dir, {"--sync-now"});
+        QVERIFY2(taken.out.contains("Gus: 0 sent, 1 taken."), qPrintable(taken.out + taken.err));
+        QCOMPARE(only(dir, uid).reminder->NOTIFMIN, 10);
+        {
+            data::Database db(QStringLiteral("move"));
+            db.open(dir);
+            plans::Plan p = *plans::PlanStore(db).findByUid(1, uid);
+            p.STARTTIME = std::floor(p.STARTTIME) + 9 * dt::kHour;
+            p.ENDTIME = p.STARTTIME + 15 * dt::kMinute;
+            plans::PlanStore(db).save(p);
+        }
+        const Run sent = planner(dir, {"--sync-now"});
+        QVERIFY2(sent.out.contains("Gus: 1 sent, 0 taken."), qPrintable(sent.out + sent.err));
+        const QString text = peer({"show", uid}).out;
+        QVERIFY2(text.contains("T090000"), qPrintable(text));
+        QVERIFY2(text.contains("TRIGGER:-P1D") && text.contains("X-MOZ-LASTACK:20270104T075000Z") &&
+                     text.contains("ACKNOWLEDGED:20270104T075000Z"),
+                 qPrintable(text));
+        QCOMPARE(text.count("BEGIN:VALARM"), 2);
+        QVERIFY(planner(dir, {"--sync-now"}).out.contains("Gus: 0 sent, 0 taken."));
+    }
+
     // E-mail reminders are never put on the server, and a change made there does not take them
     // away here: a dose reminded by window and e-mail keeps both after its time moved on a phone.
     void anEmailReminderSurvivesAChangeThere() {

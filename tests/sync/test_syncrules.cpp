@@ -1,6 +1,7 @@
 // What the sync decides without a server: which addresses it uses (a password goes only over
 // https, or to this computer), and when a plan counts as changed (never for a new time stamp).
 #include "sync/caldav.h"
+#include "sync/foreignparts.h"
 #include "sync/profilesync.h"
 
 #include <QtTest>
@@ -14,6 +15,43 @@ using namespace vantrel;
 class TestSyncRules : public QObject {
     Q_OBJECT
 private slots:
+    // What a phone or Thunderbird wrote into one of our events survives the next version of the
+    // plan: their own alarm, their marks on the event, the acknowledgement of our alarm. Their
+    // alarm is not read as the plan's reminder; an event made elsewhere keeps all its alarms.
+    void otherProgramsPartsAreKept() {
+        const QByteArray ours = sync::markOurAlarms(
+            "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:a\r\nDTSTART:20270104T080000\r\nBEGIN:VALARM\r\n"
+            "ACTION:DISPLAY\r\nTRIGGER:-PT10M\r\nEND:VALARM\r\nX-VANTREL-KIND:M\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+        QVERIFY(ours.contains("BEGIN:VALARM\r\nX-VANTREL-ALARM:TRUE\r\n"));
+        QByteArray theirs = ours;
+        theirs.replace("TRIGGER:-PT10M\r\n", "TRIGGER:-PT10M\r\nACKNOWLEDGED:20270104T075000Z\r\n");
+        theirs.replace("END:VEVENT", "X-MOZ-LASTACK:20270104T075000Z\r\nX-APPLE-TRAVEL-ADVISORY-BEHAVIOR:AUTOMATIC\r\n"
+                                     "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:-P1D\r\nDESCRIPTION:the day before\r\n "
+                                     "(folded)\r\nEND:VALARM\r\nEND:VEVENT");
+        const sync::ForeignSplit split = sync::splitForeign(theirs);
+        QVERIFY(!split.ours.contains("TRIGGER:-P1D"));   // their alarm is no reminder of the plan
+        QVERIFY(split.ours.contains("TRIGGER:-PT10M"));
+        QVERIFY(split.foreign.contains("X-MOZ-LASTACK:20270104T075000Z\r\n"));
+        QVERIFY(!split.foreign.contains("X-VANTREL-KIND"));
+
+        QByteArray next = ours;
+        next.replace("DTSTART:20270104T080000", "DTSTART:20270104T093000");
+        const QByteArray sent = sync::withForeign(next, split.foreign);
+        QVERIFY(sent.contains("DTSTART:20270104T093000"));
+        QVERIFY(sent.contains("BEGIN:VALARM\r\nX-VANTREL-ALARM:TRUE\r\nACKNOWLEDGED:20270104T075000Z\r\n"));
+        QVERIFY(sent.contains("X-APPLE-TRAVEL-ADVISORY-BEHAVIOR:AUTOMATIC\r\n"));
+        QVERIFY(sent.contains("TRIGGER:-P1D\r\nDESCRIPTION:the day before(folded)\r\nEND:VALARM\r\nEND:VEVENT"));
+        QCOMPARE(sent.count("BEGIN:VALARM"), 2);
+        // Taken and sent again, nothing is doubled.
+        QCOMPARE(sync::withForeign(next, sync::splitForeign(sent).foreign), sent);
+
+        // Made on a phone: no alarm is marked, every alarm is the reminder's.
+        const QByteArray phone = "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:b\r\nBEGIN:VALARM\r\nTRIGGER:-PT5M\r\n"
+                                 "END:VALARM\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+        QVERIFY(sync::splitForeign(phone).ours.contains("TRIGGER:-PT5M"));
+        QVERIFY(sync::splitForeign(phone).foreign.isEmpty());
+    }
+
     // A server that takes the connection and never answers: the request ends at its time-out with
     // the reason, and the sync is not left waiting for ever.
     void aServerThatNeverAnswersTimesOut() {
