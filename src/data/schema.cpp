@@ -86,7 +86,8 @@ std::vector<TableDef> makeTables() {
         // the text last sent or taken (so that only what changed is sent), and HELD where the
         // server's copy is one no plan can keep (it is then never written over) or is gone, with
         // what it is called (SUMMARY) for the person to know which; KEPT holds what other calendar
-        // programs wrote into the object (their alarms and marks), sent back with the plan.
+        // programs wrote into the object (their alarms and marks), sent back with the plan; SOURCE
+        // a fingerprint of what the object was written from, so an unchanged plan is not exported.
         {"syncstate",
          {{"PATIENTREF", FT::Integer},
           {"UID", FT::Text},
@@ -95,7 +96,8 @@ std::vector<TableDef> makeTables() {
           {"HASH", FT::Text},
           {"HELD", FT::Text},
           {"SUMMARY", FT::Text, 0, 2},
-          {"KEPT", FT::Text, 0, 2}},
+          {"KEPT", FT::Text, 0, 2},
+          {"SOURCE", FT::Text, 0, 2}},
          "",
          true,
          {"CREATE INDEX %1.syncstate_uid ON syncstate (PATIENTREF, UID)"}},

@@ -30,6 +30,24 @@ QString etagOf(const HttpResponse& r) {
 
 } // namespace
 
+QString ProfileSync::sourceOf(const plans::Plan& p) const {
+    // Every value the export reads, and what it is written with. Raised when the export writes
+    // a plan differently, so that every object is written out again once.
+    constexpr int kExportRevision = 1;
+    QStringList parts{QString::number(kExportRevision), m_zoneId, QString::number(static_cast<int>(m_alarms)),
+                      QString::number(p.APPTID), QString::number(p.PATIENTREF), plans::letter(p.APPTTYPE),
+                      QString::number(p.DRREF), QString::number(p.MEDREF), QString::number(p.STARTTIME, 'g', 17),
+                      QString::number(p.ENDTIME, 'g', 17), plans::letter(p.REPTYPE), p.repeatDays(),
+                      QString::number(p.REPEND, 'g', 17), QString::number(p.CHANGEDAT, 'g', 17), p.UID, p.TITLE,
+                      p.personName, p.itemName, QString::number(p.itemFound)};
+    if (const auto& r = p.reminder)
+        parts << QStringLiteral("reminder") << plans::letter(r->NOTIFTYPE) << QString::number(r->NOTIFMIN) << r->NOTIFTEXT
+              << QString::number(r->PLAYAUDIO) << r->AUDIOFILE << QString::number(r->SENDEMAIL) << r->EMAILFROM
+              << r->EMAILTO << r->EMAILSUBJECT << r->EMAILMESSAGE;
+    return QString::fromLatin1(
+        QCryptographicHash::hash(parts.join(QChar(0x1f)).toUtf8(), QCryptographicHash::Sha256).toHex());
+}
+
 QByteArray ProfileSync::textOf(const plans::Plan& plan, int* leftOut) const {
     return markOurAlarms(plans::exportCalendar({plan}, m_zoneId, leftOut, m_alarms));
 }
@@ -54,12 +72,12 @@ ProfileSync::ProfileSync(data::Database& db, plans::Household& household, CalDav
 
 QHash<QString, ProfileSync::Item> ProfileSync::items() const {
     QHash<QString, Item> out;
-    QSqlQuery& q = m_db.run(QStringLiteral("SELECT UID, HREF, ETAG, HASH, HELD, SUMMARY, KEPT FROM syncstate WHERE PATIENTREF = ? AND UID <> ''"),
+    QSqlQuery& q = m_db.run(QStringLiteral("SELECT UID, HREF, ETAG, HASH, HELD, SUMMARY, KEPT, SOURCE FROM syncstate WHERE PATIENTREF = ? AND UID <> ''"),
                             {m_patientRef});
     while (q.next())
         out.insert(q.value(0).toString(), {q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
                                            q.value(3).toString(), q.value(4).toString(), q.value(5).toString(),
-                                           q.value(6).toString()});
+                                           q.value(6).toString(), q.value(7).toString()});
     q.finish();
     return out;
 }
@@ -67,9 +85,10 @@ QHash<QString, ProfileSync::Item> ProfileSync::items() const {
 void ProfileSync::keep(const Item& item) {
     m_db.transaction([&] {
         m_db.run(QStringLiteral("DELETE FROM syncstate WHERE PATIENTREF = ? AND UID = ?"), {m_patientRef, item.uid}).finish();
-        m_db.run(QStringLiteral("INSERT INTO syncstate (PATIENTREF, UID, HREF, ETAG, HASH, HELD, SUMMARY, KEPT) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+        m_db.run(QStringLiteral("INSERT INTO syncstate (PATIENTREF, UID, HREF, ETAG, HASH, HELD, SUMMARY, KEPT, SOURCE) VALUES "
+                                "(?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                  {m_patientRef, item.uid, item.href, item.etag, item.hash, item.held, item.summary,
-                  item.kept.isEmpty() ? QVariant() : QVariant(item.kept)})
+                  item.kept.isEmpty() ? QVariant() : QVariant(item.kept), item.source})
             .finish();
     });
 }
@@ -135,7 +154,8 @@ void ProfileSync::take(const QUrl& url, const QString& etag, const QHash<QString
     if (mine) keepWhatTheServerHasNot(*mine, *taken.events.first().plan);
     m_household.importCalendar(taken, m_patientRef, now);
     const auto written = plans::PlanStore(m_db).findByUid(m_patientRef, uid);
-    keep({uid, href, current, written ? textHash(textOf(*written)) : QString(), QString(), QString(), split.foreign});
+    keep({uid, href, current, written ? textHash(textOf(*written)) : QString(), QString(), QString(), split.foreign,
+          written ? sourceOf(*written) : QString()});
     ++report.taken;
 }
 
@@ -215,12 +235,21 @@ SyncReport ProfileSync::run(double now) {
     for (const plans::Plan& plan : plans::PlanStore(m_db).loadAll(m_patientRef)) {
         const Item item = known.value(plan.UID);
         if (!item.held.isEmpty()) continue;
+        // Nothing the export reads changed since the object was last sent or taken: nothing to
+        // write out, nor to send.
+        const QString source = sourceOf(plan);
+        if (!item.uid.isEmpty() && !item.hash.isEmpty() && item.source == source) continue;
         int leftOut = 0;
         const QByteArray ours = textOf(plan, &leftOut);
         if (leftOut > 0) continue; // a plan without any occurrence has nothing to show there
         const QString hash = textHash(ours);
         const QByteArray text = withForeign(ours, item.kept.toUtf8());
-        if (!item.uid.isEmpty() && item.hash == hash) continue;
+        if (!item.uid.isEmpty() && item.hash == hash) {
+            Item same = item;
+            same.source = source;
+            keep(same);
+            continue;
+        }
         const QUrl url = item.href.isEmpty()
                              ? m_calendar.resolved(QUrl(QString::fromLatin1(QUrl::toPercentEncoding(plan.UID)) + QStringLiteral(".ics")))
                              : QUrl(item.href);
@@ -238,7 +267,7 @@ SyncReport ProfileSync::run(double now) {
             throw SyncError(QStringLiteral("The server did not take %1 (%2).").arg(plan.subject()).arg(put.status));
         QString etag = etagOf(put);
         if (etag.isEmpty()) etag = m_server.listing(m_calendar).value(url); // some servers send none
-        keep({plan.UID, url.toString(), etag, hash, QString(), QString(), item.kept});
+        keep({plan.UID, url.toString(), etag, hash, QString(), QString(), item.kept, source});
         ++report.sent;
     }
     QSqlQuery& gone = m_db.run(QStringLiteral("SELECT DISTINCT UID FROM planremoved WHERE PATIENTREF = ?"), {m_patientRef});

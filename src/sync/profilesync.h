@@ -42,7 +42,11 @@ private:
         QString uid, href, etag, hash, held;
         QString summary = {};
         QString kept = {}; // what other programs wrote into the object, sent back with the plan
+        QString source = {}; // sourceOf the plan when its object was last sent or taken
     };
+    // A fingerprint of everything the plan's object is written from: where it is unchanged, the
+    // object is not written out again to be compared.
+    QString sourceOf(const plans::Plan& plan) const;
     // The plan's object as it is sent, without what other programs wrote into it.
     QByteArray textOf(const plans::Plan& plan, int* leftOut = nullptr) const;
     QHash<QString, Item> items() const;

@@ -281,6 +281,17 @@ private slots:
                  qPrintable(text));
         QCOMPARE(text.count("BEGIN:VALARM"), 2);
         QVERIFY(planner(dir, {"--sync-now"}).out.contains("Gus: 0 sent, 0 taken."));
+
+        // The medicine renamed, the plan itself untouched: its event says the new name.
+        {
+            data::Database db(QStringLiteral("rename"));
+            db.open(dir);
+            db.run("UPDATE medicine SET NAME = 'Warfarin 5 mg'").finish();
+        }
+        const Run renamed = planner(dir, {"--sync-now"});
+        QVERIFY2(renamed.out.contains("Gus: 1 sent, 0 taken."), qPrintable(renamed.out + renamed.err));
+        const QString after = peer({"show", uid}).out;
+        QVERIFY2(after.contains("SUMMARY:Warfarin 5 mg (Gus)") && after.contains("TRIGGER:-P1D"), qPrintable(after));
     }
 
     // E-mail reminders are never put on the server, and a change made there does not take them
