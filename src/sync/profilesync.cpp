@@ -253,21 +253,35 @@ SyncReport ProfileSync::run(double now) {
         const QUrl url = item.href.isEmpty()
                              ? m_calendar.resolved(QUrl(QString::fromLatin1(QUrl::toPercentEncoding(plan.UID)) + QStringLiteral(".ics")))
                              : QUrl(item.href);
-        const QList<QPair<QByteArray, QByteArray>> condition{
-            {"Content-Type", "text/calendar; charset=utf-8"},
-            item.etag.isEmpty() ? QPair<QByteArray, QByteArray>{"If-None-Match", "*"}
-                                : QPair<QByteArray, QByteArray>{"If-Match", item.etag.toUtf8()}};
-        const HttpResponse put = m_server.send("PUT", url, text, condition);
+        const auto putWith = [&](const QString& etag, const QByteArray& body) {
+            const QList<QPair<QByteArray, QByteArray>> condition{
+                {"Content-Type", "text/calendar; charset=utf-8"},
+                etag.isEmpty() ? QPair<QByteArray, QByteArray>{"If-None-Match", "*"}
+                               : QPair<QByteArray, QByteArray>{"If-Match", etag.toUtf8()}};
+            return m_server.send("PUT", url, body, condition);
+        };
+        HttpResponse put = putWith(item.etag, text);
+        Item current = item;
         if (put.status == 412) {
-            // The server's copy changed meanwhile (or another device made it): it is read, once.
+            // The server's copy changed meanwhile (or another device made it): it is read, the
+            // later change wins, and where that is the change here it is sent again, once.
             take(url, QString(), known, now, report);
-            continue;
+            current = items().value(plan.UID);
+            const auto after = plans::PlanStore(m_db).findByUid(m_patientRef, plan.UID);
+            if (!after || !current.held.isEmpty() || current.hash == textHash(textOf(*after))) continue; // the server's was kept
+            put = putWith(current.etag, withForeign(textOf(*after), current.kept.toUtf8()));
+            if (put.status == 412) {
+                report.leftOut << QStringLiteral("%1: it changed on the server again while it was sent; it is sent at "
+                                                 "the next sync")
+                                      .arg(plan.subject());
+                continue;
+            }
         }
         if (put.status < 200 || put.status > 299)
             throw SyncError(QStringLiteral("The server did not take %1 (%2).").arg(plan.subject()).arg(put.status));
         QString etag = etagOf(put);
         if (etag.isEmpty()) etag = m_server.listing(m_calendar).value(url); // some servers send none
-        keep({plan.UID, url.toString(), etag, hash, QString(), QString(), item.kept, source});
+        keep({plan.UID, url.toString(), etag, hash, QString(), QString(), current.kept, source});
         ++report.sent;
     }
     QSqlQuery& gone = m_db.run(QStringLiteral("SELECT DISTINCT UID FROM planremoved WHERE PATIENTREF = ?"), {m_patientRef});

@@ -8,13 +8,19 @@
 #   forbidden lists the calendar with 403
 #   gone      lists the calendar with 404 (the calendar was removed)
 #   etagless  takes objects (201) without saying their ETag, which only the listing gives
+#   racing    takes a new object, but every change of one is refused (412) as changed meanwhile:
+#             another device keeps writing an older version of it (07:00, changed in 2000)
 # Prints its port on the first line, then serves until killed.
 # usage: hostile_caldav.py MODE
+import itertools
+import re
 import sys
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 MODE = sys.argv[1]
 objects = {}
+etags = {}
+versions = itertools.count(2)
 
 MULTI = ('<?xml version="1.0" encoding="utf-8"?>\n<d:multistatus xmlns:d="DAV:" '
          'xmlns:c="urn:ietf:params:xml:ns:caldav">%s</d:multistatus>')
@@ -60,7 +66,8 @@ class Handler(BaseHTTPRequestHandler):
                 return self.answer(403)
             if MODE == "gone":
                 return self.answer(404)
-            xml = MULTI % "".join(response(h, '<d:getetag>"%d"</d:getetag>' % len(b)) for h, b in objects.items())
+            xml = MULTI % "".join(response(h, '<d:getetag>%s</d:getetag>' % etags.get(h, '"%d"' % len(b)))
+                                  for h, b in objects.items())
         else:
             return self.answer(404)
         self.answer(207, xml.encode(), [("Content-Type", "application/xml; charset=utf-8")])
@@ -75,10 +82,21 @@ class Handler(BaseHTTPRequestHandler):
             return self.answer(507)
         if MODE == "broken":
             return self.answer(500)
+        if MODE == "racing":
+            if self.headers.get("If-Match"):
+                return self.answer(412)
+            objects[self.path] = data
+            etags[self.path] = '"1"'
+            return self.answer(201, headers=[("ETag", '"1"')])
         objects[self.path] = data
         self.answer(201)  # never an ETag
 
     def do_GET(self):
+        if self.path in objects and MODE == "racing":
+            text = objects[self.path].decode()
+            text = re.sub(r"(DTSTART[^:]*:\d{8}T)\d{6}", r"\g<1>070000", text)
+            text = re.sub(r"LAST-MODIFIED:[0-9TZ]+", "LAST-MODIFIED:20000101T000000Z", text)
+            return self.answer(200, text.encode(), [("Content-Type", "text/calendar"), ("ETag", '"v%d"' % next(versions))])
         if self.path in objects:
             return self.answer(200, objects[self.path], [("Content-Type", "text/calendar")])
         self.answer(404)

@@ -402,6 +402,37 @@ private slots:
     // A server that misbehaves: each way is said in words, the sync ends (1: nothing could be
     // done), and the tables keep what they had; a server that keeps its ETags to the listing
     // still gets each plan once.
+    // A server whose copy keeps changing under every write: the planner reads it, keeps the later
+    // change (its own), tries once more, and then says so instead of trying for ever.
+    void aServerThatKeepsChangingIsTriedOnce() {
+        QProcess hostile;
+        hostile.start(kPython, {QFINDTESTDATA("hostile_caldav.py"), "racing"});
+        QVERIFY(hostile.waitForStarted());
+        QVERIFY(hostile.waitForReadyRead(10000));
+        const QString url = QStringLiteral("http://127.0.0.1:%1/").arg(QString::fromUtf8(hostile.readLine()).trimmed());
+        const QString dir = m_box.path("racing");
+        const QString uid = seedDailyDose(dir, "Eve", "Vitamin D", dt::encode(2027, 1, 4, 8, 0));
+        QVERIFY(planner(dir, {"--sync-account", url, "--sync-user", "eve"}, "pw\n").code == 0);
+        QVERIFY(planner(dir, {"--sync-now"}).out.contains("Eve: 1 sent"));
+        {
+            data::Database db(QStringLiteral("race"));
+            db.open(dir);
+            plans::Plan p = *plans::PlanStore(db).findByUid(1, uid);
+            p.STARTTIME = std::floor(p.STARTTIME) + 9 * dt::kHour;
+            p.ENDTIME = p.STARTTIME + 15 * dt::kMinute;
+            p.CHANGEDAT = dt::fromQDateTime(QDateTime::currentDateTime());
+            plans::PlanStore(db).save(p);
+        }
+        const Run r = planner(dir, {"--sync-now"});
+        hostile.kill();
+        hostile.waitForFinished();
+        QCOMPARE(r.code, 3);
+        QVERIFY2(r.out.contains("changed here and on the server; the later change, made here, was kept") &&
+                     r.out.contains("left out: Vitamin D: it changed on the server again while it was sent"),
+                 qPrintable(r.out + r.err));
+        QCOMPARE(dt::toQDateTime(only(dir, uid).STARTTIME).time(), QTime(9, 0)); // the change here stays
+    }
+
     void aServerThatMisbehaves_data() {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<int>("code");
