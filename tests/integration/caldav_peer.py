@@ -8,14 +8,17 @@
 #        caldav_peer.py URL USER PASSWORD delete UID
 #        caldav_peer.py URL USER PASSWORD annotate UID   (an alarm of its own, a mark, an acknowledgement)
 #        caldav_peer.py URL USER PASSWORD show UID       (the object's text, unfolded)
+#        caldav_peer.py URL USER PASSWORD expand UID FROM TO   (each occurrence's start in UTC, by
+#                                                   python3-recurring-ical-events; FROM, TO as YYYY-MM-DD)
 #        caldav_peer.py URL USER PASSWORD tasklist NAME           (a calendar of tasks only)
 #        caldav_peer.py URL USER PASSWORD dropcalendar NAME       (the calendar removed, events and all)
 import re
 import sys
-from datetime import datetime, timezone
+from datetime import date, datetime, timezone
 
 import caldav
 import icalendar
+import recurring_ical_events
 
 
 def calendars(url, user, password):
@@ -93,6 +96,10 @@ def main():
                             "TRIGGER:-P1D\r\nDESCRIPTION:The day before\r\nEND:VALARM\r\nEND:VEVENT", 1)
         ev.data = head + body
         ev.save()
+    elif what == "expand":
+        cal = icalendar.Calendar.from_ical(event(cals, sys.argv[5]).data)
+        for ev in recurring_ical_events.of(cal).between(date.fromisoformat(sys.argv[6]), date.fromisoformat(sys.argv[7])):
+            print(ev.get("dtstart").dt.astimezone(timezone.utc).strftime("%Y-%m-%dT%H:%MZ"))
     elif what == "show":
         print(event(cals, sys.argv[5]).data.replace("\r\n ", "").replace("\r\n", "\n"))
 

@@ -3,6 +3,7 @@
 // other device. The planner runs as a person's scripts would run it: --sync-account, then
 // --sync-now.
 #include "core/datetime.h"
+#include "plans/occurrences.h"
 #include "plans/planstore.h"
 #include "sync/profilesync.h"
 #include "support/plans.h"
@@ -188,6 +189,40 @@ private slots:
         data::Database db(QStringLiteral("held2"));
         db.open(dir);
         QVERIFY(sync::heldObjects(db).isEmpty());
+    }
+
+    // The other device expands each event by RFC 5545's rules to the very occurrences the
+    // planner's calendar shows, over a year with both changes of the clock.
+    void theOtherDeviceSeesTheSameOccurrences() {
+        const QString dir = m_box.path("year");
+        const QString daily = seedDailyDose(dir, "Hal", "Metoprolol", dt::encode(2027, 1, 4, 8, 0));
+        QString weekly;
+        {
+            data::Database db(QStringLiteral("weekly"));
+            db.open(dir);
+            test::PlanSpec dose;
+            dose.medicine = 1;
+            dose.start = dt::encode(2027, 2, 1, 21, 30);
+            dose.repeat = "W";
+            dose.days = "246";
+            dose.end = dt::encode(2027, 12, 1, 0, 0);
+            const int id = test::addPlan(db, dose);
+            db.run("UPDATE planlist SET UID = 'hal-weekly@vantrel-test' WHERE APPTID = ?", {id}).finish();
+            weekly = "hal-weekly@vantrel-test";
+        }
+        QVERIFY(planner(dir, {"--sync-account", m_url, "--sync-user", "alice"}, "s3cret\n").code == 0);
+        QVERIFY(planner(dir, {"--sync-now"}).out.contains("Hal: 2 sent"));
+        for (const QString& uid : {daily, weekly}) {
+            const plans::Plan plan = only(dir, uid);
+            QStringList mine;
+            for (const plans::Occurrence& o :
+                 plans::occurrences(plan, dt::encode(2027, 1, 1, 0, 0), dt::encode(2028, 1, 1, 0, 0)))
+                mine << dt::toQDateTime(o.start).toUTC().toString("yyyy-MM-ddTHH:mmZ");
+            const Run theirs = peer({"expand", uid, "2027-01-01", "2028-01-01"});
+            QVERIFY2(theirs.code == 0, qPrintable(theirs.err));
+            QCOMPARE(theirs.out.split('\n', Qt::SkipEmptyParts), mine);
+            QVERIFY(mine.size() > 100);
+        }
     }
 
     // Two computers of one household on one account, each with its own data folder: a plan added
