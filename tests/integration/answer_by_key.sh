@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A person answers a dose's reminder window from the keyboard: Alt+T on the real program's window,
 # under an X server, and the dose log holds the dose as taken; the window is gone.
-# usage (under xvfb-run): answer_by_key.sh PLANNER SEEDPLAN
+# usage (under an X server, as tests/support/with_xvfb.sh gives one): answer_by_key.sh PLANNER SEEDPLAN
 set -u
 planner=$1
 seed=$2

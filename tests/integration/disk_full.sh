@@ -2,7 +2,7 @@
 # The real program on a data folder whose disk is full: it starts, says so, and the dose that
 # falls due still opens its reminder window on time. The full disk is a small tmpfs mounted in a
 # private namespace, so no privilege is needed where user namespaces are allowed.
-# usage (under xvfb-run): disk_full.sh PLANNER SEEDPLAN
+# usage (under an X server, as tests/support/with_xvfb.sh gives one): disk_full.sh PLANNER SEEDPLAN
 set -u
 planner=$1
 seed=$2

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Started hidden, the program shows no window; starting it again brings its window up, and the
 # second process ends at once with exit code 0.
-# usage (under xvfb-run): handover.sh PLANNER
+# usage (under an X server, as tests/support/with_xvfb.sh gives one): handover.sh PLANNER
 set -u
 planner=$1
 . "$(dirname "$0")/sandbox.sh"

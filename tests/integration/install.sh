@@ -3,7 +3,7 @@
 # each file in its place, the desktop entry and the AppStream metainfo pass their validators, and
 # the installed program starts, finding its pages under share/. The Debian package holds the same
 # files and depends on runtime packages only.
-# usage (under xvfb-run): install.sh BUILD_DIR
+# usage (under an X server, as tests/support/with_xvfb.sh gives one): install.sh BUILD_DIR
 set -u
 build=$1
 . "$(dirname "$0")/sandbox.sh"

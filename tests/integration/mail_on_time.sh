@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program with a reminder of type "B": the pop-up opens on time and the SMTP server on
 # loopback receives the mail; with the server down, the pop-up still opens on time.
-# usage (under xvfb-run): mail_on_time.sh PLANNER SEEDPLAN PEER
+# usage (under an X server, as tests/support/with_xvfb.sh gives one): mail_on_time.sh PLANNER SEEDPLAN PEER
 set -u
 planner=$1
 seed=$2

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A person ends the program, lets a dose fall due, and starts it again: the real program opens its
 # "Missed Reminders" window listing that dose, and raises no reminder window of its own for it.
-# usage (under xvfb-run): missed_at_start.sh PLANNER SEEDPLAN
+# usage (under an X server, as tests/support/with_xvfb.sh gives one): missed_at_start.sh PLANNER SEEDPLAN
 set -u
 planner=$1
 seed=$2

@@ -4,7 +4,7 @@
 # value must not hold the start up: its warning waits until the reminders run. Plans whose times
 # no rule can use (an infinite start, one far beyond the year 9999) must not stop the reminders
 # of the others, nor keep SIGTERM from ending the program.
-# usage (under xvfb-run): popup_on_time.sh PLANNER SEEDPLAN
+# usage (under an X server, as tests/support/with_xvfb.sh gives one): popup_on_time.sh PLANNER SEEDPLAN
 set -u
 planner=$1
 seed=$2
