@@ -107,6 +107,8 @@ int syncNow(Context& ctx) {
             continue;
         }
         std::printf("%s\n", qPrintable(QStringLiteral("%1: %2 sent, %3 taken.").arg(o.name).arg(o.report.sent).arg(o.report.taken)));
+        if (o.report.tasksSent > 0 || o.report.tasksTaken > 0)
+            std::printf("%s\n", qPrintable(QStringLiteral("  dose tasks: %1 sent, %2 read.").arg(o.report.tasksSent).arg(o.report.tasksTaken)));
         for (const QString& l : o.report.leftOut)
             std::printf("%s\n", qPrintable(QStringLiteral("  left out: ") + l));
         for (const QString& n : o.report.notes)

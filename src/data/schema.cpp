@@ -88,6 +88,7 @@ std::vector<TableDef> makeTables() {
         // what it is called (SUMMARY) for the person to know which; KEPT holds what other calendar
         // programs wrote into the object (their alarms and marks), sent back with the plan; SOURCE
         // a fingerprint of what the object was written from, so an unchanged plan is not exported.
+        // A row with TASKFOR is a dose's task, TASKFOR the UID of the dose's plan.
         {"syncstate",
          {{"PATIENTREF", FT::Integer},
           {"UID", FT::Text},
@@ -97,7 +98,8 @@ std::vector<TableDef> makeTables() {
           {"HELD", FT::Text},
           {"SUMMARY", FT::Text, 0, 2},
           {"KEPT", FT::Text, 0, 2},
-          {"SOURCE", FT::Text, 0, 2}},
+          {"SOURCE", FT::Text, 0, 2},
+          {"TASKFOR", FT::Text, 0, 2}},
          "",
          true,
          {"CREATE INDEX %1.syncstate_uid ON syncstate (PATIENTREF, UID)"}},
@@ -135,7 +137,10 @@ std::vector<TableDef> makeTables() {
           // gives back what was taken and no more.
           {"PILLSTAKEN", FT::Integer, 0, 2},
           // When the row was last written, whatever changed (a note too, which ACTEDAT is not).
-          {"CHANGEDAT", FT::DateTime, 0, 3, "", "coalesce(nullif(ACTEDAT, 0), RAISEDAT)"}},
+          {"CHANGEDAT", FT::DateTime, 0, 3, "", "coalesce(nullif(ACTEDAT, 0), RAISEDAT)"},
+          // Where the answer was given: empty here, "another device" for one taken from the
+          // calendar server (a task ticked off on a phone, or another computer's answer).
+          {"ANSWERFROM", FT::Text, 0, 4}},
          "LOGID",
          true,
          {"CREATE UNIQUE INDEX %1.doselog_occurrence ON doselog (APPTID, EVENTTIME)",

@@ -16,7 +16,7 @@ namespace {
 const QString kColumns =
     QStringLiteral("LOGID, PATIENTREF, APPTID, APPTTYPE, substr(ITEMNAME, 1, %1), EVENTTIME, RAISEDAT, STATE, "
                    "ACTEDAT, SNOOZEUNTIL, substr(NOTE, 1, %2), LISTED, "
-                   "(SELECT p.UID FROM planlist p WHERE p.APPTID = doselog.APPTID)")
+                   "(SELECT p.UID FROM planlist p WHERE p.APPTID = doselog.APPTID), ANSWERFROM")
         .arg(kMostItemName)
         .arg(kMostNote);
 
@@ -43,6 +43,7 @@ DoseLogRow rowFrom(const QSqlQuery& q) {
     r.NOTE = q.value(10).toString();
     r.LISTED = q.value(11).isNull() || q.value(11).toInt() != 0;
     r.planUID = q.value(12).toString();
+    r.elsewhere = !q.value(13).toString().isEmpty();
     return r;
 }
 
@@ -126,14 +127,14 @@ void DoseLog::markListed(const QList<int>& logIds) {
     });
 }
 
-bool DoseLog::answer(int logId, Answer state, double at) {
+bool DoseLog::answer(int logId, Answer state, double at, bool elsewhere) {
     bool written = false;
     m_db.transaction([&] {
         const auto r = row(logId);
         if (!r || r->STATE == Answer::Taken || r->STATE == Answer::Skipped) return;
         m_db.run(QStringLiteral(
-                     "UPDATE doselog SET STATE = ?, ACTEDAT = ?, SNOOZEUNTIL = NULL WHERE LOGID = ?"),
-                 {letter(state), at, logId})
+                     "UPDATE doselog SET STATE = ?, ACTEDAT = ?, SNOOZEUNTIL = NULL, ANSWERFROM = ? WHERE LOGID = ?"),
+                 {letter(state), at, elsewhere ? QVariant(kAnotherDevice) : QVariant(), logId})
             .finish();
         if (state == Answer::Taken) takePills(*r);
         written = true;
@@ -141,14 +142,14 @@ bool DoseLog::answer(int logId, Answer state, double at) {
     return written;
 }
 
-bool DoseLog::setAnswer(int logId, Answer state, double at) {
+bool DoseLog::setAnswer(int logId, Answer state, double at, bool elsewhere) {
     bool written = false;
     m_db.transaction([&] {
         const auto r = row(logId);
         if (!r) return;
         m_db.run(QStringLiteral(
-                     "UPDATE doselog SET STATE = ?, ACTEDAT = ?, SNOOZEUNTIL = NULL WHERE LOGID = ?"),
-                 {letter(state), at, logId})
+                     "UPDATE doselog SET STATE = ?, ACTEDAT = ?, SNOOZEUNTIL = NULL, ANSWERFROM = ? WHERE LOGID = ?"),
+                 {letter(state), at, elsewhere ? QVariant(kAnotherDevice) : QVariant(), logId})
             .finish();
         const bool wasTaken = r->STATE == Answer::Taken;
         if (state == Answer::Taken && !wasTaken) takePills(*r);

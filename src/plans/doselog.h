@@ -35,7 +35,11 @@ struct DoseLogRow {
     bool LISTED = true;  // false while found missed and not yet shown in the list of missed reminders
     QString planUID;     // the plan's UID while the plan is there: with EVENTTIME, what the
                          // occurrence is known by outside these tables (RECURRENCE-ID)
+    bool elsewhere = false; // answered on another device (a task ticked off on a phone)
 };
+
+// Where an answer from the calendar server came from, as the log keeps it.
+inline const QString kAnotherDevice = QStringLiteral("another device");
 
 // What a row may hold when it is read: a note as long as the History page lets one be typed, a
 // name as long as a list shows one. A longer text written by another program is cut, so a hostile
@@ -71,11 +75,11 @@ public:
     // Answers an occurrence: "T" or "S" at `at`. A dose taken takes its pills off the count of
     // its person's medicine, in the same transaction. False, and nothing written, when it was
     // taken or skipped already.
-    bool answer(int logId, Answer state, double at);
+    bool answer(int logId, Answer state, double at, bool elsewhere = false);
     // Sets the answer afterwards, from the history: "T" taken at `at`, or "S". Whatever it was
     // before; the pills follow (a dose taken takes them off, one no longer taken gives them
     // back). False when there is no such row.
-    bool setAnswer(int logId, Answer state, double at);
+    bool setAnswer(int logId, Answer state, double at, bool elsewhere = false);
     // Snoozed until `until`; the scheduler brings it back then.
     void snooze(int logId, double until, double at);
     // Raised again after its snooze: "R" once more.

@@ -151,11 +151,13 @@ bool Household::answer(int patientRef, const QString& planUid, double eventTime,
         o.eventTime = eventTime;
         row = log.raise(o, at);
     }
-    return answer(row->LOGID, state, at);
+    const bool written = log.answer(row->LOGID, state, at, true);
+    if (written) emit changed({Log, plan->PATIENTREF});
+    return written;
 }
 
-bool Household::setAnswer(int logId, Answer state, double at) {
-    const bool written = DoseLog(m_db).setAnswer(logId, state, at);
+bool Household::setAnswer(int logId, Answer state, double at, bool elsewhere) {
+    const bool written = DoseLog(m_db).setAnswer(logId, state, at, elsewhere);
     if (written) emit changed({Log, profileOfRow(logId)});
     return written;
 }

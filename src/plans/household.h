@@ -60,11 +60,11 @@ public:
     // A dose answered from a reminder: "T" or "S", written once.
     bool answer(int logId, Answer state, double at);
     // The same, for an occurrence as another device names it (its plan's UID and its time); the
-    // occurrence gets its row if it has none yet. False when the profile has no such plan, or the
-    // answer was given already.
+    // occurrence gets its row if it has none yet, which keeps that the answer came from
+    // elsewhere. False when the profile has no such plan, or the answer was given already.
     bool answer(int patientRef, const QString& planUid, double eventTime, Answer state, double at);
-    // An answer set or corrected afterwards, whatever it was.
-    bool setAnswer(int logId, Answer state, double at);
+    // An answer set or corrected afterwards, whatever it was (`elsewhere`: by another device).
+    bool setAnswer(int logId, Answer state, double at, bool elsewhere = false);
     void snooze(int logId, double until, double at);
     void setNote(int logId, const QString& note);
 

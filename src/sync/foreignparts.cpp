@@ -42,9 +42,9 @@ QByteArray markOurAlarms(const QByteArray& ics) {
     return joined(out);
 }
 
-ForeignSplit splitForeign(const QByteArray& ics) {
+ForeignSplit splitForeign(const QByteArray& ics, bool noAlarmOfOurs) {
     const QList<QByteArray> lines = linesOf(ics);
-    const bool anyMarked = lines.contains(kOurAlarmMark);
+    const bool anyMarked = noAlarmOfOurs || lines.contains(kOurAlarmMark);
     ForeignSplit split;
     QList<QByteArray> ours, foreign, alarm;
     int depth = 0;          // 1 inside the first event, 2 inside one of its components
@@ -71,7 +71,7 @@ ForeignSplit splitForeign(const QByteArray& ics) {
             if (!l.startsWith("END:")) continue;
             depth = 1;
             const bool isAlarm = alarm.first() == "BEGIN:VALARM";
-            if (isAlarm && anyMarked && !alarm.contains(kOurAlarmMark)) {
+            if (isAlarm && anyMarked && (noAlarmOfOurs || !alarm.contains(kOurAlarmMark))) {
                 foreign << alarm; // another program's alarm, kept for it
             } else {
                 ours << alarm;

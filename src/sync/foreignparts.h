@@ -18,8 +18,9 @@ struct ForeignSplit {
     QByteArray foreign; // their alarms, marks and acknowledgements, as lines; empty when none
 };
 // An object as the server has it. Where none of its alarms is marked (an event made elsewhere,
-// or one whose marks another program dropped), every alarm is read as the plan's reminder.
-ForeignSplit splitForeign(const QByteArray& ics);
+// or one whose marks another program dropped), every alarm is read as the plan's reminder;
+// with `noAlarmOfOurs` (a dose whose alarm rides on its tasks), none is.
+ForeignSplit splitForeign(const QByteArray& ics, bool noAlarmOfOurs = false);
 
 // The plan's new text with what other programs wrote put back into its event.
 QByteArray withForeign(const QByteArray& ics, const QByteArray& foreign);

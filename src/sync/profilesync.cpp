@@ -5,6 +5,7 @@
 #include "data/profiles.h"
 #include "plans/household.h"
 #include "plans/icalendar.h"
+#include "plans/occurrences.h"
 #include "plans/planstore.h"
 #include "sync/foreignparts.h"
 
@@ -34,7 +35,7 @@ QString ProfileSync::sourceOf(const plans::Plan& p) const {
     // Every value the export reads, and what it is written with. Raised when the export writes
     // a plan differently, so that every object is written out again once.
     constexpr int kExportRevision = 1;
-    QStringList parts{QString::number(kExportRevision), m_zoneId, QString::number(static_cast<int>(m_alarms)),
+    QStringList parts{QString::number(kExportRevision), m_zoneId, QString::number(static_cast<int>(alarmsFor(p))),
                       QString::number(p.APPTID), QString::number(p.PATIENTREF), plans::letter(p.APPTTYPE),
                       QString::number(p.DRREF), QString::number(p.MEDREF), QString::number(p.STARTTIME, 'g', 17),
                       QString::number(p.ENDTIME, 'g', 17), plans::letter(p.REPTYPE), p.repeatDays(),
@@ -49,8 +50,50 @@ QString ProfileSync::sourceOf(const plans::Plan& p) const {
 }
 
 QByteArray ProfileSync::textOf(const plans::Plan& plan, int* leftOut) const {
-    return markOurAlarms(plans::exportCalendar({plan}, m_zoneId, leftOut, m_alarms));
+    QByteArray text = markOurAlarms(plans::exportCalendar({plan}, m_zoneId, leftOut, alarmsFor(plan)));
+    if (m_tasks && alarmsFor(plan) == plans::Alarms::None && plan.reminder && !plan.reminder->none()) {
+        // The alarm rides on the dose's tasks; the event still says what the reminder is, so
+        // that another computer of the household reminds the dose as this one does.
+        const plans::Reminder& r = *plan.reminder;
+        QString note = r.NOTIFTEXT;
+        note.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+        note.replace(QLatin1Char(','), QStringLiteral("\\,")).replace(QLatin1Char(';'), QStringLiteral("\\;"));
+        const QByteArray lines = "X-VANTREL-REMINDER:" + plans::letter(r.NOTIFTYPE).toLatin1() +
+                                 "\r\nX-VANTREL-REMINDERMINUTES:" + QByteArray::number(r.NOTIFMIN) +
+                                 "\r\nX-VANTREL-REMINDERTEXT:" + note.toUtf8() + "\r\n";
+        text.replace("END:VEVENT", lines + "END:VEVENT");
+    }
+    return text;
 }
+
+namespace {
+// The reminder an event names for a dose whose alarm rides on its tasks, if it names one.
+std::optional<plans::Reminder> namedReminder(const QByteArray& ics) {
+    static const QRegularExpression kind(QStringLiteral("^X-VANTREL-REMINDER:([PEB])\\s*$"), QRegularExpression::MultilineOption);
+    static const QRegularExpression minutes(QStringLiteral("^X-VANTREL-REMINDERMINUTES:(\\d{1,6})\\s*$"),
+                                            QRegularExpression::MultilineOption);
+    static const QRegularExpression text(QStringLiteral("^X-VANTREL-REMINDERTEXT:(.*)$"), QRegularExpression::MultilineOption);
+    const QString unfolded = QString::fromUtf8(QByteArray(ics).replace("\r\n ", "").replace("\n ", "")).remove(QLatin1Char('\r'));
+    const QRegularExpressionMatch k = kind.match(unfolded);
+    if (!k.hasMatch()) return std::nullopt;
+    plans::Reminder r;
+    r.NOTIFTYPE = plans::fromLetter<plans::ReminderType>(k.captured(1));
+    r.NOTIFMIN = std::min(minutes.match(unfolded).captured(1).toInt(), plans::kMaxMinutesBefore);
+    r.SENDEMAIL = r.mail();
+    QString note = text.match(unfolded).captured(1);
+    QString plain;
+    for (qsizetype i = 0; i < note.size(); ++i) {
+        if (note[i] == QLatin1Char('\\') && i + 1 < note.size()) {
+            const QChar c = note[++i];
+            plain += c == QLatin1Char('n') || c == QLatin1Char('N') ? QChar(QLatin1Char('\n')) : c;
+        } else {
+            plain += note[i];
+        }
+    }
+    r.NOTIFTEXT = plain;
+    return r;
+}
+} // namespace
 
 QByteArray objectText(const QByteArray& ics) {
     QByteArray out;
@@ -64,15 +107,23 @@ QString textHash(const QByteArray& ics) {
 }
 
 ProfileSync::ProfileSync(data::Database& db, plans::Household& household, CalDav& server, int patientRef,
-                         const QUrl& calendar, const QString& zoneId, bool reminders)
+                         const QUrl& calendar, const QString& zoneId, bool reminders, int taskDays)
     : m_db(db), m_household(household), m_server(server), m_patientRef(patientRef), m_calendar(calendar),
-      m_zoneId(zoneId), m_alarms(reminders ? plans::Alarms::WithoutMail : plans::Alarms::None) {
+      m_zoneId(zoneId), m_alarms(reminders ? plans::Alarms::WithoutMail : plans::Alarms::None), m_taskDays(taskDays) {
     if (!m_calendar.path().endsWith(QLatin1Char('/'))) m_calendar.setPath(m_calendar.path() + QLatin1Char('/'));
+    if (m_taskDays > 0)
+        m_tasks = std::make_unique<DoseTasks>(db, household, server, patientRef, m_calendar, m_taskDays, reminders);
+}
+
+plans::Alarms ProfileSync::alarmsFor(const plans::Plan& plan) const {
+    if (m_tasks && plan.dose() && plan.reminder && !plan.reminder->none()) return plans::Alarms::None;
+    return m_alarms;
 }
 
 QHash<QString, ProfileSync::Item> ProfileSync::items() const {
     QHash<QString, Item> out;
-    QSqlQuery& q = m_db.run(QStringLiteral("SELECT UID, HREF, ETAG, HASH, HELD, SUMMARY, KEPT, SOURCE FROM syncstate WHERE PATIENTREF = ? AND UID <> ''"),
+    QSqlQuery& q = m_db.run(QStringLiteral("SELECT UID, HREF, ETAG, HASH, HELD, SUMMARY, KEPT, SOURCE FROM syncstate WHERE PATIENTREF = ? AND UID <> '' "
+                                           "AND TASKFOR IS NULL"),
                             {m_patientRef});
     while (q.next())
         out.insert(q.value(0).toString(), {q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
@@ -120,8 +171,18 @@ void ProfileSync::take(const QUrl& url, const QString& etag, const QHash<QString
     const QString uid = uidIn(got.body);
     const QString href = url.toString();
     const QString current = etagOf(got).isEmpty() ? etag : etagOf(got);
+    if (DoseTasks::isTask(got.body)) {
+        if (m_tasks) {
+            m_tasks->take(url, current, got.body, now, report);
+            ++report.tasksTaken;
+        }
+        return;
+    }
     // Other programs' alarms and marks are no part of the plan: kept aside, and sent back with it.
-    const ForeignSplit split = splitForeign(got.body);
+    // Where the plan's event carries no alarm of ours (a dose whose alarm rides on its tasks, or
+    // reminders kept off the server), every alarm there is another program's.
+    const auto before = plans::PlanStore(m_db).findByUid(m_patientRef, uidIn(got.body));
+    const ForeignSplit split = splitForeign(got.body, before && alarmsFor(*before) == plans::Alarms::None);
     const plans::ParsedCalendar parsed = plans::parseCalendar(split.ours);
     const plans::CalendarEvent* event = parsed.events.size() == 1 ? &parsed.events.first() : nullptr;
     if (!event || !event->plan) {
@@ -151,7 +212,10 @@ void ProfileSync::take(const QUrl& url, const QString& etag, const QHash<QString
     if (data::profileName(m_db, m_patientRef).isNull())
         throw SyncError(QStringLiteral("The profile was removed during the sync."));
     plans::ParsedCalendar taken = parsed;
-    if (mine) keepWhatTheServerHasNot(*mine, *taken.events.first().plan);
+    plans::Plan& theirs = *taken.events.first().plan;
+    if (const auto named = namedReminder(split.ours); named && (!theirs.reminder || theirs.reminder->none()))
+        theirs.reminder = named;
+    if (mine) keepWhatTheServerHasNot(*mine, theirs);
     m_household.importCalendar(taken, m_patientRef, now);
     const auto written = plans::PlanStore(m_db).findByUid(m_patientRef, uid);
     keep({uid, href, current, written ? textHash(textOf(*written)) : QString(), QString(), QString(), split.foreign,
@@ -163,7 +227,7 @@ void ProfileSync::take(const QUrl& url, const QString& etag, const QHash<QString
 // written there), and the whole reminder where the events carry none.
 void ProfileSync::keepWhatTheServerHasNot(const plans::Plan& mine, plans::Plan& theirs) const {
     if (!mine.reminder) return;
-    if (m_alarms == plans::Alarms::None || !theirs.reminder) {
+    if (alarmsFor(mine) == plans::Alarms::None || !theirs.reminder) {
         theirs.reminder = mine.reminder;
         return;
     }
@@ -202,16 +266,19 @@ SyncReport ProfileSync::run(double now) {
     else
         listed = m_server.listing(m_calendar);
     QSet<QString> present, removedThere;
+    const QHash<QString, QString> taskEtags = m_tasks ? m_tasks->knownEtags() : QHash<QString, QString>();
     for (auto it = listed.cbegin(); it != listed.cend(); ++it) {
         const QString href = it.key().toString();
         present.insert(href);
         const QString uid = uidOfHref.value(href);
         if (!uid.isEmpty() && known.value(uid).etag == it.value()) continue;
+        if (taskEtags.contains(href) && taskEtags.value(href) == it.value()) continue;
         take(it.key(), it.value(), known, now, report);
     }
     if (changes && !whole)
         for (const QUrl& url : changes->removed)
             removedThere.insert(url.toString());
+    if (m_tasks) m_tasks->forgetGone(whole ? present : removedThere, whole);
     known = items();
     for (const Item& i : known) {
         if (i.etag.isEmpty() && i.held.isEmpty()) continue; // to be sent anew (kept by the person)
@@ -308,6 +375,13 @@ SyncReport ProfileSync::run(double now) {
         forget(uid);
         ++report.sent;
     }
+    if (m_tasks) {
+        SyncReport tasks;
+        m_tasks->send(now, tasks);
+        report.tasksSent += tasks.sent;
+        report.notes << tasks.notes;
+        report.leftOut << tasks.leftOut;
+    }
     qCDebug(lcSync) << "profile" << m_patientRef << "sent" << report.sent << "taken" << report.taken << "left out"
                     << report.leftOut.size();
     return report;
@@ -372,7 +446,7 @@ QStringList connectProfiles(data::Database& db, CalDav& server) {
 }
 
 QList<ProfileOutcome> syncProfiles(data::Database& db, plans::Household& household, CalDav& server,
-                                   const QString& zoneId, double now, bool reminders) {
+                                   const QString& zoneId, double now, bool reminders, int taskDays) {
     QList<std::tuple<int, QString, QString>> calendars;
     QSqlQuery& q = db.run(QStringLiteral("SELECT s.PATIENTREF, s.HREF, p.NAME FROM syncstate s JOIN patient p "
                                          "ON p.PATIENTREF = s.PATIENTREF WHERE s.UID = '' ORDER BY s.PATIENTREF"));
@@ -384,7 +458,7 @@ QList<ProfileOutcome> syncProfiles(data::Database& db, plans::Household& househo
         ProfileOutcome o;
         o.name = name;
         try {
-            o.report = ProfileSync(db, household, server, ref, QUrl(url), zoneId, reminders).run(now);
+            o.report = ProfileSync(db, household, server, ref, QUrl(url), zoneId, reminders, taskDays).run(now);
         } catch (const SyncError& e) {
             o.error = e.text();
             o.refused = e.kind() == SyncError::Kind::Refused;

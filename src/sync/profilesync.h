@@ -9,6 +9,9 @@
 // server is kept in `syncstate`, so that every step is safe to repeat after a crash.
 #include "plans/icalendar.h"
 #include "sync/caldav.h"
+#include "sync/dosetasks.h"
+
+#include <memory>
 
 #include <QStringList>
 
@@ -24,6 +27,8 @@ namespace vantrel::sync {
 struct SyncReport {
     int sent = 0;     // objects written or deleted on the server
     int taken = 0;    // plans written here from the server
+    int tasksSent = 0;  // doses' tasks written or deleted on the server
+    int tasksTaken = 0; // tasks read from the server (answers taken, or their changes seen)
     QStringList leftOut; // "Monthly visit: it repeats monthly" - kept as they were, on both sides
     QStringList notes;   // what else the person should know (a change here replaced, an object removed there)
 };
@@ -32,8 +37,10 @@ class ProfileSync {
 public:
     // With `reminders`, each plan's reminder rides on its event as an alarm (never an e-mail
     // one), so that phones ring too; without, the events carry none.
+    // With `taskDays`, each dose with a reminder also has a task for each of its doses of that
+    // many days ahead (0: none), and its alarm then rides on the tasks, not on the event.
     ProfileSync(data::Database& db, plans::Household& household, CalDav& server, int patientRef, const QUrl& calendar,
-                const QString& zoneId, bool reminders = true);
+                const QString& zoneId, bool reminders = true, int taskDays = 0);
     // Throws SyncError where the server cannot be used; what was done before stays done.
     SyncReport run(double now);
 
@@ -56,6 +63,8 @@ private:
     QString storedToken() const;
     void keepToken(const QString& token);
     void take(const QUrl& url, const QString& etag, const QHash<QString, Item>& known, double now, SyncReport& report);
+    // The alarms a plan's event carries: none for a dose whose doses are tasks with alarms.
+    plans::Alarms alarmsFor(const plans::Plan& plan) const;
 
     data::Database& m_db;
     plans::Household& m_household;
@@ -64,6 +73,8 @@ private:
     QUrl m_calendar;
     QString m_zoneId;
     plans::Alarms m_alarms;
+    int m_taskDays;
+    std::unique_ptr<DoseTasks> m_tasks;
 };
 
 // Each profile's calendar on the server: the one named "<Name> (Vantrel Planner)", or one made
@@ -78,7 +89,8 @@ struct ProfileOutcome {
     bool refused = false; // because the server refused the user name or password
 };
 QList<ProfileOutcome> syncProfiles(data::Database& db, plans::Household& household, CalDav& server,
-                                   const QString& zoneId, double now, bool reminders = true);
+                                   const QString& zoneId, double now, bool reminders = true,
+                                   int taskDays = kTaskDaysDefault);
 
 // What the syncs left for the person to decide: objects on the server that no plan can keep
 // (`reason` says why), and plans whose object was removed there (kept here until removed).

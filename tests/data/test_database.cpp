@@ -311,8 +311,7 @@ private slots:
         }
         for (const TableDef& t : allTables())
             QCOMPARE(sqlite(box.dataDir() + "/" + t.fileName(), "PRAGMA user_version").toInt(),
-                     t.name == "planlist"                        ? 4
-                     : t.name == "doselog"                       ? 3
+                     t.name == "planlist" || t.name == "doselog" ? 4
                      : t.name == "mlref" || t.name == "syncstate" ? 2
                                                                   : 1);
         // Only the files that were upgraded were copied first.

@@ -8,6 +8,9 @@
 #        caldav_peer.py URL USER PASSWORD delete UID
 #        caldav_peer.py URL USER PASSWORD annotate UID   (an alarm of its own, a mark, an acknowledgement)
 #        caldav_peer.py URL USER PASSWORD show UID       (the object's text, unfolded)
+#        caldav_peer.py URL USER PASSWORD tasks                 (every task: UID|DUE in UTC|STATUS|alarm)
+#        caldav_peer.py URL USER PASSWORD complete UID YYYYMMDDTHHMMSSZ   (ticked off then)
+#        caldav_peer.py URL USER PASSWORD cancel UID
 #        caldav_peer.py URL USER PASSWORD expand UID FROM TO   (each occurrence's start in UTC, by
 #                                                   python3-recurring-ical-events; FROM, TO as YYYY-MM-DD)
 #        caldav_peer.py URL USER PASSWORD tasklist NAME           (a calendar of tasks only)
@@ -96,6 +99,37 @@ def main():
                             "TRIGGER:-P1D\r\nDESCRIPTION:The day before\r\nEND:VALARM\r\nEND:VEVENT", 1)
         ev.data = head + body
         ev.save()
+    elif what == "tasks":
+        for cal in cals:
+            for todo in cal.todos(include_completed=True):
+                vtodo = icalendar.Calendar.from_ical(todo.data).walk("VTODO")[0]
+                alarms = vtodo.walk("VALARM")
+                trigger = alarms[0].get("trigger").to_ical().decode() if alarms else ""
+                print("%s|%s|%s|%s" % (vtodo.get("uid"),
+                                       vtodo.decoded("due").astimezone(timezone.utc).strftime("%Y-%m-%dT%H:%MZ"),
+                                       vtodo.get("status"), trigger))
+    elif what in ("complete", "cancel"):
+        # As a phone's task list does when the person ticks the task off, or cancels it.
+        todo = None
+        for cal in cals:
+            try:
+                todo = cal.todo_by_uid(sys.argv[5])
+                break
+            except caldav.error.NotFoundError:
+                continue
+        if todo is None:
+            raise SystemExit("no task " + sys.argv[5])
+        text = todo.data.replace("\r\n ", "")
+        text = re.sub(r"^STATUS:.*\r?\n", "", text, flags=re.M)
+        stamp = datetime.now(timezone.utc).strftime("%Y%m%dT%H%M%SZ")
+        if what == "complete":
+            extra = "STATUS:COMPLETED\r\nCOMPLETED:%s\r\nPERCENT-COMPLETE:100\r\n" % sys.argv[6]
+        else:
+            extra = "STATUS:CANCELLED\r\n"
+        text = re.sub(r"^LAST-MODIFIED:.*\r?\n", "", text, flags=re.M)
+        text = text.replace("END:VTODO", extra + "LAST-MODIFIED:" + stamp + "\r\nEND:VTODO", 1)
+        todo.data = text
+        todo.save()
     elif what == "expand":
         cal = icalendar.Calendar.from_ical(event(cals, sys.argv[5]).data)
         for ev in recurring_ical_events.of(cal).between(date.fromisoformat(sys.argv[6]), date.fromisoformat(sys.argv[7])):

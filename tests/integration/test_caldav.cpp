@@ -3,7 +3,10 @@
 // other device. The planner runs as a person's scripts would run it: --sync-account, then
 // --sync-now.
 #include "core/datetime.h"
+#include "plans/doselog.h"
+#include "plans/household.h"
 #include "plans/occurrences.h"
+#include "plans/reminderoccurrence.h"
 #include "plans/planstore.h"
 #include "sync/profilesync.h"
 #include "support/plans.h"
@@ -15,6 +18,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QTimeZone>
 #include <QUrl>
 #include <csignal>
 #include <QtTest>
@@ -191,6 +195,109 @@ private slots:
         QVERIFY(sync::heldObjects(db).isEmpty());
     }
 
+    // Each coming dose is a task a phone can tick off: the tasks of the next two days with their
+    // DUE across the change to summer time, the alarm on the task and not on the event; a task
+    // ticked off there is the dose taken here at that time, one cancelled is skipped; a dose
+    // answered here is completed there; old tasks leave the server; a second computer on the
+    // same account keeps one row for a dose answered on the first.
+    void dosesAreTasksAPhoneCanTickOff() {
+        const QString desk = m_box.path("ivy"), laptop = m_box.path("ivy-laptop");
+        const QString uid = seedDailyDose(desk, "Ivy", "Aspirin", dt::encode(2027, 3, 1, 8, 0), "P", 10);
+        {
+            data::Database db(QStringLiteral("laptop"));
+            db.open(laptop);
+            db.run("INSERT INTO patient (NAME) VALUES ('Ivy')").finish();
+        }
+        for (const QString& dir : {desk, laptop})
+            QVERIFY(planner(dir, {"--sync-account", m_url, "--sync-user", "alice"}, "s3cret\n").code == 0);
+        const QString zone = QString::fromUtf8(QTimeZone::systemTimeZoneId());
+        // One sync of a data folder at a chosen moment, as the running planner makes it.
+        const auto syncAt = [&](const QString& dir, double now) {
+            data::Database db(QStringLiteral("sync"));
+            db.open(dir);
+            plans::Household household(db);
+            sync::CalDav dav({m_url, "alice", "s3cret"});
+            const QList<sync::ProfileOutcome> out = sync::syncProfiles(db, household, dav, zone, now);
+            return out.value(0);
+        };
+        const auto tasks = [&] {
+            QStringList out;
+            for (const QString& l : peer({"tasks"}).out.split('\n', Qt::SkipEmptyParts))
+                if (l.startsWith(uid)) out << l.mid(uid.size());
+            out.sort();
+            return out;
+        };
+        const sync::ProfileOutcome first = syncAt(desk, dt::encode(2027, 3, 13, 6, 0));
+        QVERIFY2(first.error.isEmpty(), qPrintable(first.error));
+        QCOMPARE(first.report.tasksSent, 2);
+        // 8:00 in New York: 13:00 UTC in winter, 12:00 UTC from March 14.
+        QCOMPARE(tasks(), QStringList({"#20270313T130000Z|2027-03-13T13:00Z|NEEDS-ACTION|-PT10M",
+                                       "#20270314T120000Z|2027-03-14T12:00Z|NEEDS-ACTION|-PT10M"}));
+        QVERIFY(!peer({"show", uid}).out.contains("BEGIN:VALARM")); // the phone rings once
+
+        QVERIFY(peer({"complete", uid + "#20270313T130000Z", "20270313T130400Z"}).code == 0);
+        QVERIFY(peer({"cancel", uid + "#20270314T120000Z"}).code == 0);
+        const sync::ProfileOutcome back = syncAt(desk, dt::encode(2027, 3, 13, 9, 0));
+        QCOMPARE(back.report.tasksTaken, 2);
+        {
+            data::Database db(QStringLiteral("log"));
+            db.open(desk);
+            const auto taken = plans::DoseLog(db).findByUid(1, uid, dt::encode(2027, 3, 13, 8, 0));
+            QVERIFY(taken && taken->STATE == plans::Answer::Taken && taken->elsewhere);
+            QCOMPARE(dt::toQDateTime(taken->ACTEDAT), QDateTime(QDate(2027, 3, 13), QTime(8, 4)));
+            const auto skipped = plans::DoseLog(db).findByUid(1, uid, dt::encode(2027, 3, 14, 8, 0));
+            QVERIFY(skipped && skipped->STATE == plans::Answer::Skipped);
+            QCOMPARE(test::count(db, "doselog"), 2);
+        }
+        QCOMPARE(syncAt(desk, dt::encode(2027, 3, 13, 9, 5)).report.tasksSent, 0); // nothing new
+
+        // Answered here: its task is completed at the next sync.
+        syncAt(desk, dt::encode(2027, 3, 15, 7, 0));
+        {
+            data::Database db(QStringLiteral("answer"));
+            db.open(desk);
+            plans::Household household(db);
+            QVERIFY(household.answer(1, uid, dt::encode(2027, 3, 15, 8, 0), plans::Answer::Taken, dt::encode(2027, 3, 15, 8, 2)));
+        }
+        syncAt(desk, dt::encode(2027, 3, 15, 9, 0));
+        QVERIFY2(tasks().contains("#20270315T120000Z|2027-03-15T12:00Z|COMPLETED|-PT10M"), qPrintable(tasks().join('\n')));
+
+        // Two weeks on, the old tasks leave the server; the log keeps its rows.
+        syncAt(desk, dt::encode(2027, 4, 1, 0, 30));
+        QCOMPARE(tasks(), QStringList({"#20270401T120000Z|2027-04-01T12:00Z|NEEDS-ACTION|-PT10M",
+                                       "#20270402T120000Z|2027-04-02T12:00Z|NEEDS-ACTION|-PT10M"}));
+
+        // The laptop on the same account: the dose answered on the desk is answered there, once.
+        syncAt(laptop, dt::encode(2027, 4, 1, 1, 0));
+        QCOMPARE(only(laptop, uid).UID, uid);
+        QVERIFY(only(laptop, uid).reminder && only(laptop, uid).reminder->popup()); // the event says what it is
+        QCOMPARE(only(laptop, uid).reminder->NOTIFMIN, 10);
+        {
+            data::Database db(QStringLiteral("desk"));
+            db.open(desk);
+            plans::Household household(db);
+            QVERIFY(household.setAnswer(plans::DoseLog(db).raise([&] {
+                ReminderOccurrence o;
+                o.APPTID = plans::PlanStore(db).findByUid(1, uid)->APPTID;
+                o.PATIENTREF = 1;
+                o.APPTTYPE = plans::Kind::Dose;
+                o.itemName = "Aspirin";
+                o.eventTime = dt::encode(2027, 4, 1, 8, 0);
+                return o;
+            }(), dt::encode(2027, 4, 1, 8, 0)).LOGID, plans::Answer::Taken, dt::encode(2027, 4, 1, 8, 1)));
+        }
+        for (const auto& [dir, minute] : {std::pair{desk, 5}, std::pair{laptop, 6}, std::pair{laptop, 7}}) {
+            const sync::ProfileOutcome o = syncAt(dir, dt::encode(2027, 4, 1, 8, minute));
+            QVERIFY2(o.error.isEmpty(), qPrintable(o.error));
+        }
+        data::Database db(QStringLiteral("laptop2"));
+        db.open(laptop);
+        QCOMPARE(test::count(db, "doselog"), 1);
+        const auto there = plans::DoseLog(db).findByUid(1, uid, dt::encode(2027, 4, 1, 8, 0));
+        QVERIFY(there && there->STATE == plans::Answer::Taken && there->elsewhere);
+        QCOMPARE(dt::toQDateTime(there->ACTEDAT), QDateTime(QDate(2027, 4, 1), QTime(8, 1)));
+    }
+
     // The other device expands each event by RFC 5545's rules to the very occurrences the
     // planner's calendar shows, over a year with both changes of the clock.
     void theOtherDeviceSeesTheSameOccurrences() {
@@ -287,12 +394,20 @@ private slots:
         QCOMPARE(test::count(db, "syncstate"), 1); // the calendar's row alone
     }
 
-    // What a phone wrote into an event (an alarm of its own, an acknowledgement, a mark) is no
-    // change of the plan's reminder, and it is still there after the plan changed here and was
-    // sent again.
+    // What a phone wrote into an appointment's event (an alarm of its own, an acknowledgement, a
+    // mark) is no change of the plan's reminder, and it is still there after the plan changed here
+    // and was sent again.
     void whatAPhoneWroteIntoAnEventIsKept() {
         const QString dir = m_box.path("annotated");
         const QString uid = seedDailyDose(dir, "Gus", "Warfarin", dt::encode(2027, 1, 4, 8, 0), "P", 10);
+        {
+            // An appointment: its alarm rides on its event (a dose's rides on its tasks).
+            data::Database db(QStringLiteral("appointment"));
+            db.open(dir);
+            const int doctor = test::addDoctor(db, "Ann", "Berger");
+            test::addLink(db, "dlref", 1, doctor);
+            db.run("UPDATE planlist SET APPTTYPE = 'D', DRREF = ?, MEDREF = -1", {doctor}).finish();
+        }
         QVERIFY(planner(dir, {"--sync-account", m_url, "--sync-user", "alice"}, "s3cret\n").code == 0);
         QVERIFY(planner(dir, {"--sync-now"}).code == 0);
         QVERIFY(peer({"annotate", uid}).code == 0);
@@ -317,16 +432,16 @@ private slots:
         QCOMPARE(text.count("BEGIN:VALARM"), 2);
         QVERIFY(planner(dir, {"--sync-now"}).out.contains("Gus: 0 sent, 0 taken."));
 
-        // The medicine renamed, the plan itself untouched: its event says the new name.
+        // The doctor renamed, the plan itself untouched: its event says the new name.
         {
             data::Database db(QStringLiteral("rename"));
             db.open(dir);
-            db.run("UPDATE medicine SET NAME = 'Warfarin 5 mg'").finish();
+            db.run("UPDATE doctor SET LASTNAME = 'Bergman'").finish();
         }
         const Run renamed = planner(dir, {"--sync-now"});
         QVERIFY2(renamed.out.contains("Gus: 1 sent, 0 taken."), qPrintable(renamed.out + renamed.err));
         const QString after = peer({"show", uid}).out;
-        QVERIFY2(after.contains("SUMMARY:Warfarin 5 mg (Gus)") && after.contains("TRIGGER:-P1D"), qPrintable(after));
+        QVERIFY2(after.contains("SUMMARY:Dr. Ann Bergman (Gus)") && after.contains("TRIGGER:-P1D"), qPrintable(after));
     }
 
     // E-mail reminders are never put on the server, and a change made there does not take them
