@@ -341,6 +341,12 @@ void TfrmMain::householdChanged(const plans::Household::Change& change) {
     for (RecordsPage* page : {static_cast<RecordsPage*>(m_medicines), static_cast<RecordsPage*>(m_doctors)})
         if (page) runStep([&] { page->follow(change); });
     if (change.what & plans::Household::Log) {
+        // A dose answered on another device: its reminder here closes, and the status bar says so.
+        if (m_reminders)
+            if (const QStringList closed = m_reminders->closeAnsweredElsewhere(); !closed.isEmpty()) {
+                m_answeredElsewhere << closed;
+                if (!m_syncing) statusBar()->showMessage(closed.join(QStringLiteral("; ")));
+            }
         if (m_history && m_history->isVisible()) m_history->reload();
         if (m_medicines && (change.patientRef < 0 || change.patientRef == m_ctx.CurrentPatientRef))
             runStep([&] { m_medicines->showDetails(); });
@@ -432,6 +438,8 @@ void TfrmMain::syncNow() {
         text += removedThere == 1 ? tr("; 1 plan removed on the server kept here (see Options, Sync Window)")
                                   : tr("; %1 plans removed on the server kept here (see Options, Sync Window)").arg(removedThere);
     m_syncStatus = text;
+    if (!m_answeredElsewhere.isEmpty()) text = m_answeredElsewhere.join(QStringLiteral("; ")) + QStringLiteral("; ") + text;
+    m_answeredElsewhere.clear();
     statusBar()->showMessage(text);
 }
 

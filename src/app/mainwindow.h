@@ -189,6 +189,7 @@ private:
     bool m_syncRefusalTold = false; // the refused password is said once, not at every try
     QString m_syncStatus;       // the status bar's last sync line
     QStringList m_syncNotes;    // what the syncs of this session replaced or noted, the latest first
+    QStringList m_answeredElsewhere; // reminders closed during a sync, said with its outcome
     MedicinesPage* m_medicines = nullptr;
     DoctorsPage* m_doctors = nullptr;
     HistoryPage* m_history = nullptr;

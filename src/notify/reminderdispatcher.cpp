@@ -189,6 +189,29 @@ void ReminderDispatcher::closeWindowsOf(const ReminderOccurrence& o) {
     closeNotificationsOf(o);
 }
 
+QStringList ReminderDispatcher::closeAnsweredElsewhere() {
+    QList<ReminderOccurrence> open;
+    for (TfrmActiveNotif* w : openReminders())
+        open << w->occurrence();
+    open << m_notified.values() << m_pending.values();
+    QStringList lines;
+    QSet<QPair<int, double>> seen;
+    for (const ReminderOccurrence& o : open) {
+        if (seen.contains({o.APPTID, o.eventTime})) continue;
+        seen.insert({o.APPTID, o.eventTime});
+        const auto row = m_log->find(o.APPTID, o.eventTime);
+        if (!row || !row->elsewhere || (row->STATE != plans::Answer::Taken && row->STATE != plans::Answer::Skipped)) continue;
+        closeWindowsOf(o);
+        const QLocale c = QLocale::c();
+        const QString due = c.toString(dt::toQDateTime(o.eventTime).time(), QStringLiteral("h:mm AP"));
+        const QString at = c.toString(dt::toQDateTime(row->ACTEDAT).time(), QStringLiteral("h:mm AP"));
+        lines << (row->STATE == plans::Answer::Taken
+                      ? tr("%1 %2: taken at %3, from another device").arg(o.itemName, due, at)
+                      : tr("%1 %2: skipped, from another device").arg(o.itemName, due));
+    }
+    return lines;
+}
+
 void ReminderDispatcher::dismissAll() {
     for (TfrmActiveNotif* w : openReminders())
         w->close();

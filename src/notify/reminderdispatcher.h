@@ -92,6 +92,10 @@ public:
     // How a warning reaches the user without holding the tick up.
     std::function<void(const QString&)> tellWithoutWaiting;
     QList<TfrmActiveNotif*> openReminders() const;
+    // Reminders still open for doses that another device has answered meanwhile: their windows
+    // and notifications close, and a line says each ("Aspirin 8:00 AM: taken at 8:04 AM, from
+    // another device").
+    QStringList closeAnsweredElsewhere();
 
     void setMailTransport(std::unique_ptr<MailTransport> transport) { m_mail = std::move(transport); }
     // The household's writer: answers go through it, and its change notice tells the windows.

@@ -3,7 +3,10 @@
 // account, and the running planner's sync sends the plans with the event loop turning meanwhile.
 #include "app/syncdialog.h"
 #include "app/syncwindow.h"
+#include "plans/doselog.h"
 #include "plans/planstore.h"
+#include "sync/caldav.h"
+#include "sync/profilesync.h"
 #include "ui/messages.h"
 #include "core/datetime.h"
 #include "support/guifixture.h"
@@ -16,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
@@ -104,6 +108,62 @@ private slots:
         QCOMPARE(soon->interval(), 30000);
         f.window->syncNow();
         QCOMPARE(soon->interval(), 60000);
+    }
+
+    // A dose ticked off on a phone before its time raises no window here; one ticked off while
+    // its window is open closes the window, and the status bar says so.
+    void aDoseAnsweredOnAPhoneIsNotRemindedHere() {
+        MainWindowFixture f({}, {}, {"Ann"});
+        auto running = std::make_unique<test::Radicale>(f.box.path("radicale"));
+        if (running->url().isEmpty()) QSKIP(qPrintable(QStringLiteral("skipped: ") + running->why()));
+        const auto at = [](int day, int h, int m) { return dt::encode(2026, 1, day, h, m); };
+        f.seed([&](data::Database& db) {
+            const int med = test::addMedicine(db, "Amoxicillin");
+            test::addLink(db, "mlref", 1, med);
+            test::PlanSpec dose;
+            dose.medicine = med;
+            dose.start = at(5, 9, 5);
+            dose.repeat = "D";
+            test::addPlan(db, dose);
+            db.run("UPDATE planlist SET UID = 'ann-dose@test'").finish();
+        });
+        f.ctx.settings.SyncOn = true;
+        f.ctx.settings.SyncURL = running->url();
+        f.ctx.settings.SyncUser = test::Radicale::kUser;
+        f.ctx.settings.SyncPass = test::Radicale::kPassword;
+        sync::CalDav dav({running->url(), test::Radicale::kUser, test::Radicale::kPassword});
+        sync::connectProfiles(f.ctx.db, dav);
+        f.clock->setValue(at(5, 9, 0));
+        f.window->syncNow();
+        QCOMPARE(test::count(f.ctx.db, "syncstate WHERE TASKFOR IS NOT NULL"), 2);
+        // The phone ticks a task off, as a task list does.
+        const auto tickOff = [&](const QString& due, const QString& completed) {
+            QSqlQuery& q = f.ctx.db.run("SELECT HREF FROM syncstate WHERE UID = ?", {"ann-dose@test#" + due});
+            QVERIFY(q.next());
+            const QUrl href(q.value(0).toString());
+            q.finish();
+            const sync::HttpResponse got = dav.send("GET", href);
+            QCOMPARE(got.status, 200);
+            QByteArray text = got.body;
+            text.replace("STATUS:NEEDS-ACTION", "STATUS:COMPLETED\r\nCOMPLETED:" + completed.toLatin1());
+            QVERIFY(dav.send("PUT", href, text, {{"Content-Type", "text/calendar"}}).status / 100 == 2);
+        };
+        tickOff("20260105T140500Z", "20260105T140100Z"); // 9:05 in New York, taken at 9:01
+        f.window->syncNow();
+        f.clock->setValue(at(5, 9, 6));
+        f.window->notiftimerTimer();
+        QVERIFY(f.window->openReminders().isEmpty());
+        const auto row = plans::DoseLog(f.ctx.db).find(1, at(5, 9, 5));
+        QVERIFY(row && row->STATE == plans::Answer::Taken && row->elsewhere);
+
+        f.clock->setValue(at(6, 9, 5) + dt::kSecond);
+        f.window->notiftimerTimer();
+        QCOMPARE(f.window->openReminders().size(), 1);
+        tickOff("20260106T140500Z", "20260106T140600Z");
+        f.window->syncNow();
+        QTRY_VERIFY(f.window->openReminders().isEmpty());
+        QVERIFY2(f.window->statusBar()->currentMessage().startsWith("Amoxicillin 9:05 AM: taken at 9:06 AM, from another device; Sync: in step"),
+                 qPrintable(f.window->statusBar()->currentMessage()));
     }
 
     // The Sync window lists what waits for the person: a plan removed on the server (kept here
