@@ -38,11 +38,13 @@ QString csvField(QString text) {
 } // namespace
 
 QString answerText(const DoseLogRow& r) {
+    // An answer given on another device (a task ticked off on a phone) says so.
+    const QString where = r.elsewhere ? QStringLiteral(" (another device)") : QString();
     switch (r.STATE) {
     case Answer::Taken:
-        return isDose(r) ? QStringLiteral("Taken") : QStringLiteral("Attended");
+        return (isDose(r) ? QStringLiteral("Taken") : QStringLiteral("Attended")) + where;
     case Answer::Skipped:
-        return QStringLiteral("Skipped");
+        return QStringLiteral("Skipped") + where;
     case Answer::Snoozed:
         return QStringLiteral("Snoozed");
     case Answer::Missed:

@@ -170,6 +170,15 @@ private slots:
         QTest::mouseClick(f.find<QPushButton>("btnHistoryNote"), Qt::LeftButton);
         QCOMPARE(f.row(daysAgo(4, 8)).NOTE, note);
         QCOMPARE(f.grid()->cell(f.grid()->selectedRow(), 5), note);
+
+        // An answer from another device (a task ticked off on a phone) says so; one set here
+        // afterwards is this computer's again.
+        f.ctx.db.run("UPDATE doselog SET STATE = 'T', ANSWERFROM = 'another device' WHERE EVENTTIME = ?", {daysAgo(4, 8)})
+            .finish();
+        QCOMPARE(plans::answerText(f.row(daysAgo(4, 8))), QStringLiteral("Taken (another device)"));
+        QTest::mouseClick(f.find<QPushButton>("btnHistorySkipped"), Qt::LeftButton);
+        QVERIFY(!f.row(daysAgo(4, 8)).elsewhere);
+        QCOMPARE(f.grid()->cell(f.grid()->selectedRow(), 3), QStringLiteral("Skipped"));
     }
 
     // The export, read back by Python's CSV reader: a header, the rows shown, times with their
