@@ -1,5 +1,6 @@
 // The calendar sync against Radicale on loopback: the first sync of 1,000 plans over 10 profiles,
-// then a sync with nothing changed (one listing per calendar).
+// then a sync with nothing changed (one listing per calendar); each with the doses' tasks of the
+// next two days (about 2,000) and without them.
 #include "core/datetime.h"
 #include "plans/household.h"
 #include "session/context.h"
@@ -46,16 +47,22 @@ void BM_SyncToRadicale(benchmark::State& state) {
     plans::Household household(ctx.db);
     const QString zone = QString::fromUtf8(QTimeZone::systemTimeZoneId());
     const bool first = state.range(0) == 0;
-    if (!first) sync::syncProfiles(ctx.db, household, dav, zone, 47000); // all sent beforehand
-    int sent = 0;
+    const int taskDays = static_cast<int>(state.range(1));
+    if (!first) sync::syncProfiles(ctx.db, household, dav, zone, 47000, true, taskDays); // all sent beforehand
+    int sent = 0, tasks = 0;
     for (auto _ : state) {
-        sent = 0;
-        for (const sync::ProfileOutcome& o : sync::syncProfiles(ctx.db, household, dav, zone, 47000))
+        sent = tasks = 0;
+        for (const sync::ProfileOutcome& o : sync::syncProfiles(ctx.db, household, dav, zone, 47000, true, taskDays)) {
             sent += o.report.sent;
+            tasks += o.report.tasksSent;
+        }
     }
     state.counters["sent"] = sent;
+    state.counters["tasks"] = tasks;
 }
-BENCHMARK(BM_SyncToRadicale)->Arg(0)->Name("BM_SyncToRadicale/first")->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK(BM_SyncToRadicale)->Arg(1)->Name("BM_SyncToRadicale/quiet")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SyncToRadicale)->Args({0, 0})->Name("BM_SyncToRadicale/first")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_SyncToRadicale)->Args({1, 0})->Name("BM_SyncToRadicale/quiet")->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SyncToRadicale)->Args({0, 2})->Name("BM_SyncToRadicale/first_with_tasks")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_SyncToRadicale)->Args({1, 2})->Name("BM_SyncToRadicale/quiet_with_tasks")->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "sync/foreignparts.h"
 #include "sync/profilesync.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QLocale>
 #include <QSqlQuery>
@@ -154,12 +155,33 @@ void DoseTasks::forget(const QString& uid) {
         .finish();
 }
 
+void DoseTasks::readAnswers(double now) {
+    // One read of the answers the tasks can show, rather than one a task.
+    m_answers.clear();
+    for (const plans::DoseLogRow& r :
+         plans::DoseLog(m_db).history(m_patientRef, now - kTaskKeptDays - 1, now + m_days + 1)) {
+        if (r.STATE == plans::Answer::Taken) m_answers.insert({r.APPTID, r.EVENTTIME}, {QLatin1Char('T'), r.ACTEDAT});
+        if (r.STATE == plans::Answer::Skipped) m_answers.insert({r.APPTID, r.EVENTTIME}, {QLatin1Char('S'), r.ACTEDAT});
+    }
+    m_answersRead = true;
+}
+
 std::pair<QChar, double> DoseTasks::answerOf(const plans::Plan& plan, double eventTime) const {
+    if (m_answersRead) return m_answers.value({plan.APPTID, eventTime}, {QChar(), 0});
     const auto row = plans::DoseLog(m_db).find(plan.APPTID, eventTime);
     if (!row) return {QChar(), 0};
     if (row->STATE == plans::Answer::Taken) return {QLatin1Char('T'), row->ACTEDAT};
     if (row->STATE == plans::Answer::Skipped) return {QLatin1Char('S'), row->ACTEDAT};
     return {QChar(), 0};
+}
+
+QString DoseTasks::stateKey(const plans::Plan& plan, double eventTime, QChar state, double answeredAt) const {
+    constexpr int kTaskRevision = 1; // raised when a task is written differently
+    const plans::Reminder r = plan.reminder.value_or(plans::Reminder{});
+    const QStringList parts{QString::number(kTaskRevision), plan.UID, QString::number(eventTime, 'g', 17), plan.subject(),
+                            plan.personName, r.NOTIFTEXT, QString::number(r.popup()), QString::number(r.NOTIFMIN),
+                            QString::number(m_alarms), state, state == QLatin1Char('T') ? utcText(answeredAt) : QString()};
+    return QString::fromLatin1(QCryptographicHash::hash(parts.join(QChar(0x1f)).toUtf8(), QCryptographicHash::Sha1).toHex());
 }
 
 QByteArray DoseTasks::taskText(const plans::Plan& plan, double eventTime, QChar state, double answeredAt) const {
@@ -240,8 +262,9 @@ void DoseTasks::take(const QUrl& url, const QString& etag, const QByteArray& ics
     }
     // What the server has, as this program would write it: the next send leaves it alone when
     // the log says the same, and sets it where the log says otherwise.
-    const QString shown = written == theirs ? textHash(taskText(*plan, *eventTime, theirs, at)) : QString();
+    const QString shown = written == theirs ? stateKey(*plan, *eventTime, theirs, at) : QString();
     keep({t.uid, url.toString(), etag, shown, planUid});
+    m_answersRead = false; // the log may have changed: asked row by row from now on
 }
 
 void DoseTasks::forgetGone(const QSet<QString>& hrefs, bool whole) {
@@ -253,9 +276,9 @@ void DoseTasks::forgetGone(const QSet<QString>& hrefs, bool whole) {
 
 bool DoseTasks::put(const plans::Plan& plan, double eventTime, const Task* known, double now, SyncReport& report) {
     const auto [state, at] = answerOf(plan, eventTime);
-    const QByteArray text = taskText(plan, eventTime, state, at);
-    const QString hash = textHash(text);
+    const QString hash = stateKey(plan, eventTime, state, at);
     if (known && known->hash == hash) return false;
+    const QByteArray text = taskText(plan, eventTime, state, at);
     const QString uid = taskUid(plan.UID, eventTime);
     const QUrl url = known ? QUrl(known->href)
                            : m_calendar.resolved(QUrl(QString::fromLatin1(QUrl::toPercentEncoding(uid)) + QStringLiteral(".ics")));
@@ -281,6 +304,7 @@ bool DoseTasks::put(const plans::Plan& plan, double eventTime, const Task* known
 }
 
 void DoseTasks::send(double now, SyncReport& report) {
+    readAnswers(now);
     QHash<QString, Task> known = tasks();
     QSet<QString> wanted;
     const QList<plans::Plan> all = plans::PlanStore(m_db).loadAll(m_patientRef);

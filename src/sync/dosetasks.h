@@ -56,9 +56,13 @@ private:
     void keep(const Task& t);
     void forget(const QString& uid);
     QByteArray taskText(const plans::Plan& plan, double eventTime, QChar state, double answeredAt) const;
-    // The log's answer for the dose: 'T', 'S', or none.
+    // The log's answer for the dose: 'T', 'S', or none (from the answers read for the sync).
     std::pair<QChar, double> answerOf(const plans::Plan& plan, double eventTime) const;
+    // What a task's text is written from, hashed: a task whose key is the same as when it was
+    // last sent or read needs no text written, nor sent.
+    QString stateKey(const plans::Plan& plan, double eventTime, QChar state, double answeredAt) const;
     bool put(const plans::Plan& plan, double eventTime, const Task* known, double now, SyncReport& report);
+    void readAnswers(double now);
 
     data::Database& m_db;
     plans::Household& m_household;
@@ -67,6 +71,8 @@ private:
     QUrl m_calendar;
     int m_days;
     bool m_alarms;
+    QHash<QPair<int, double>, std::pair<QChar, double>> m_answers; // by plan and dose time
+    bool m_answersRead = false;
 };
 
 } // namespace vantrel::sync
