@@ -96,7 +96,7 @@ int syncNow(Context& ctx) {
     plans::Household household(ctx.db);
     const QList<sync::ProfileOutcome> outcomes = sync::syncProfiles(
         ctx.db, household, server, QString::fromUtf8(QTimeZone::systemTimeZoneId()), ctx.clock->nowValue(),
-        ctx.settings.SyncReminders);
+        ctx.settings.SyncReminders, ctx.settings.SyncTaskDays);
     if (outcomes.isEmpty()) throw DataError(QStringLiteral("No profile has a calendar: run --sync-account first."));
     int failed = 0;
     bool leftOut = false;

@@ -389,7 +389,8 @@ void TfrmMain::syncNow() {
         server.setAside(runAside);
         for (const sync::ProfileOutcome& o : sync::syncProfiles(m_ctx.db, *m_household, server,
                                                                  QString::fromUtf8(QTimeZone::systemTimeZoneId()),
-                                                                 m_ctx.clock->nowValue(), m_ctx.settings.SyncReminders)) {
+                                                                 m_ctx.clock->nowValue(), m_ctx.settings.SyncReminders,
+                                                                 m_ctx.settings.SyncTaskDays)) {
             if (!o.error.isEmpty()) problems << QStringLiteral("%1: %2").arg(o.name, o.error);
             refused = refused || o.refused;
             for (const QString& l : o.report.leftOut + o.report.notes)

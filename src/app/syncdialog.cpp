@@ -10,9 +10,11 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace vantrel {
@@ -76,12 +78,28 @@ TfrmHouseholdSync::TfrmHouseholdSync(Context& ctx, std::function<void(const std:
     layout->addWidget(dialogNote(tr("Phones then ring the reminders too. E-mail reminders are never put there: "
                                     "Vantrel Planner sends them itself."),
                                  this));
+    auto* tasksRow = new QHBoxLayout;
+    auto* tasksLabel = new QLabel(tr("Doses as &tasks for the next"), this);
+    seSyncTaskDays = new QSpinBox(this);
+    seSyncTaskDays->setObjectName(QStringLiteral("seSyncTaskDays"));
+    seSyncTaskDays->setRange(1, Settings::kMostSyncTaskDays);
+    seSyncTaskDays->setAccessibleName(tr("Days of doses as tasks"));
+    tasksLabel->setBuddy(seSyncTaskDays);
+    tasksRow->addWidget(tasksLabel);
+    tasksRow->addWidget(seSyncTaskDays);
+    tasksRow->addWidget(new QLabel(tr("days"), this));
+    tasksRow->addStretch(1);
+    layout->addLayout(tasksRow);
+    layout->addWidget(dialogNote(tr("A phone's task list shows each coming dose; a dose ticked off there is taken "
+                                    "here."),
+                                 this));
     QPushButton* ok = addDialogButtons(this, layout, "BitBtn1", "BitBtn2");
     connect(ok, &QPushButton::clicked, this, &TfrmHouseholdSync::BitBtn1Click);
     connect(btnTestConnection, &QPushButton::clicked, this, &TfrmHouseholdSync::btnTestConnectionClick);
 
     cbSyncOn->setChecked(ctx.settings.SyncOn);
     cbSyncReminders->setChecked(ctx.settings.SyncReminders);
+    seSyncTaskDays->setValue(ctx.settings.SyncTaskDays);
     teSyncUrl->setText(ctx.settings.SyncURL);
     teSyncUser->setText(ctx.settings.SyncUser);
     teSyncPass->setText(ctx.settings.SyncPass);
@@ -122,6 +140,7 @@ void TfrmHouseholdSync::BitBtn1Click() {
     }
     m_ctx.settings.SyncOn = on;
     m_ctx.settings.SyncReminders = cbSyncReminders->isChecked();
+    m_ctx.settings.SyncTaskDays = seSyncTaskDays->value();
     m_ctx.settings.SyncURL = teSyncUrl->text().trimmed();
     m_ctx.settings.SyncUser = teSyncUser->text();
     m_ctx.settings.SyncPass = teSyncPass->text();

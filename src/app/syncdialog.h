@@ -11,6 +11,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 
 namespace vantrel {
 
@@ -30,6 +31,7 @@ private:
     Context& m_ctx;
     std::function<void(const std::function<void()>&)> m_aside;
     QCheckBox *cbSyncOn, *cbSyncReminders;
+    QSpinBox* seSyncTaskDays;
     QLineEdit *teSyncUrl, *teSyncUser, *teSyncPass;
     QPushButton* btnTestConnection;
     QLabel* lblConnection;

@@ -69,6 +69,7 @@ const Field kReminders[] = {
     intField("ShowRemindersAs", &Settings::ShowRemindersAs),
     boolField("SyncOn", &Settings::SyncOn),
     boolField("SyncReminders", &Settings::SyncReminders),
+    intField("SyncTaskDays", &Settings::SyncTaskDays),
     textField("SyncURL", &Settings::SyncURL),
     textField("SyncUser", &Settings::SyncUser),
     textField("SyncPass", &Settings::SyncPass),
@@ -163,7 +164,8 @@ std::optional<QString> LoadSettings(Settings& s, SettingsStore& store, QString* 
     } ranges[] = {{"RemindAgainMinutes", &Settings::RemindAgainMinutes, 1, Settings::kMostRemindAgainMinutes},
                   {"RemindAgainTimes", &Settings::RemindAgainTimes, 1, Settings::kMostRemindAgainTimes},
                   {"CatchUpHours", &Settings::CatchUpHours, 0, Settings::kMostCatchUpHours},
-                  {"ShowRemindersAs", &Settings::ShowRemindersAs, 0, 2}};
+                  {"ShowRemindersAs", &Settings::ShowRemindersAs, 0, 2},
+                  {"SyncTaskDays", &Settings::SyncTaskDays, 1, Settings::kMostSyncTaskDays}};
     for (const auto& r : ranges) {
         if (s.*r.member >= r.lowest && s.*r.member <= r.highest) continue;
         s.*r.member = defaults.*r.member;

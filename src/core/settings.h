@@ -56,9 +56,11 @@ struct Settings {
     int CatchUpHours = 12;       // at start, reminders missed in so many hours are listed (0: none)
     int ShowRemindersAs = 2;     // 0 the program's window, 1 a desktop notification, 2 both
     // The calendar server the household's plans are kept in step with: its address, the user
-    // and the password (kept here, in the private settings file, as the SMTP password is).
+    // and the password (in the keyring where one answers, as the SMTP password is).
     bool SyncOn = false; // the running planner syncs at start, every 5 minutes and after a change
     bool SyncReminders = true; // the events on the server carry the reminders, so phones ring too
+    int SyncTaskDays = 2;      // each dose with a reminder is a task on the server so many days ahead
+    static constexpr int kMostSyncTaskDays = 7;
     QString SyncURL;
     QString SyncUser;
     QString SyncPass;

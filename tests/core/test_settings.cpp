@@ -80,9 +80,9 @@ private slots:
         QCOMPARE(loaded, s);
         // Nine general values and thirteen window values, all of them stored.
         const QByteArray text = test::readAll(box.path("s.reg"));
-        // The 22 values of the first two groups, and the 10 of the reminders group that came later
-        // (the calendar server's account among them).
-        QCOMPARE(text.count("=dword:") + text.count("=\""), 22 + 10);
+        // The 22 values of the first two groups, and the 11 of the reminders group that came later
+        // (the calendar server's account and the days of doses as tasks among them).
+        QCOMPARE(text.count("=dword:") + text.count("=\""), 22 + 11);
     }
 
     void theGeneralGroupStopsAtTheFirstMissingOrMistypedValue() {
@@ -138,12 +138,14 @@ private slots:
         store.setValue(kRemindersKey, "RemindAgainMinutes", StoredValue::fromInteger(0));
         store.setValue(kRemindersKey, "RemindAgainTimes", StoredValue::fromInteger(5));
         store.setValue(kRemindersKey, "CatchUpHours", StoredValue::fromInteger(100000));
+        store.setValue(kRemindersKey, "SyncTaskDays", StoredValue::fromInteger(30));
         Settings s;
         QCOMPARE(LoadSettings(s, store).value_or(QString()), QStringLiteral("Invalid value for 'RemindAgainMinutes'"));
         QVERIFY(s.RemindAgain);
         QCOMPARE(s.RemindAgainMinutes, 10);
         QCOMPARE(s.RemindAgainTimes, 5);
         QCOMPARE(s.CatchUpHours, 12);
+        QCOMPARE(s.SyncTaskDays, 2); // a week of tasks at the most
         store.setValue(kRemindersKey, "RemindAgainMinutes", StoredValue::fromInteger(30));
         store.setValue(kRemindersKey, "RemindAgainTimes", StoredValue::fromText("many"));
         Settings t;
