@@ -293,8 +293,15 @@ bool DoseTasks::put(const plans::Plan& plan, double eventTime, const Task* known
         if (got.status == 200) take(url, QString::fromUtf8(got.header("etag")).trimmed(), got.body, now, report);
         return false;
     }
-    if (r.status == 403 || r.status == 415)
-        throw SyncError(QStringLiteral("The calendar takes no tasks (%1): doses are not put on the server as tasks.").arg(r.status));
+    if (r.status == 403 || r.status == 415) {
+        // A calendar made elsewhere for events alone: the plans go on; the doses are not tasks.
+        if (!m_refused)
+            report.leftOut << QStringLiteral("The doses' tasks: the calendar takes no tasks (%1), so the doses are "
+                                             "not put on the server as tasks")
+                                  .arg(r.status);
+        m_refused = true;
+        return false;
+    }
     if (r.status < 200 || r.status > 299)
         throw SyncError(QStringLiteral("The server did not take the task %1 (%2).").arg(uid).arg(r.status));
     QString etag = QString::fromUtf8(r.header("etag")).trimmed();
@@ -316,6 +323,7 @@ void DoseTasks::send(double now, SyncReport& report) {
             const QString uid = taskUid(plan.UID, o.start);
             wanted.insert(uid);
             const Task* k = known.contains(uid) ? &known[uid] : nullptr;
+            if (m_refused) return;
             if (put(plan, o.start, k, now, report)) ++report.sent;
         }
     }

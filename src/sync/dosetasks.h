@@ -73,6 +73,7 @@ private:
     bool m_alarms;
     QHash<QPair<int, double>, std::pair<QChar, double>> m_answers; // by plan and dose time
     bool m_answersRead = false;
+    bool m_refused = false; // the calendar takes no tasks
 };
 
 } // namespace vantrel::sync

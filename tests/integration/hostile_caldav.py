@@ -8,6 +8,7 @@
 #   forbidden lists the calendar with 403
 #   gone      lists the calendar with 404 (the calendar was removed)
 #   etagless  takes objects (201) without saying their ETag, which only the listing gives
+#   eventsonly  a calendar for events alone: refuses every task (403), takes events
 #   racing    takes a new object, but every change of one is refused (412) as changed meanwhile:
 #             another device keeps writing an older version of it (07:00, changed in 2000)
 # Prints its port on the first line, then serves until killed.
@@ -82,6 +83,8 @@ class Handler(BaseHTTPRequestHandler):
             return self.answer(507)
         if MODE == "broken":
             return self.answer(500)
+        if MODE == "eventsonly" and b"BEGIN:VTODO" in data:
+            return self.answer(403)
         if MODE == "racing":
             if self.headers.get("If-Match"):
                 return self.answer(412)

@@ -583,6 +583,27 @@ private slots:
         QCOMPARE(dt::toQDateTime(only(dir, uid).STARTTIME).time(), QTime(9, 0)); // the change here stays
     }
 
+    // A calendar made elsewhere for events alone refuses the doses' tasks: the plans are kept in
+    // step all the same, and the tasks are said to be left out, not tried in a loop.
+    void aCalendarForEventsAloneTakesThePlans() {
+        QProcess hostile;
+        hostile.start(kPython, {QFINDTESTDATA("hostile_caldav.py"), "eventsonly"});
+        QVERIFY(hostile.waitForStarted());
+        QVERIFY(hostile.waitForReadyRead(10000));
+        const QString url = QStringLiteral("http://127.0.0.1:%1/").arg(QString::fromUtf8(hostile.readLine()).trimmed());
+        const QString dir = m_box.path("eventsonly");
+        // A dose due within the next two days, so that it has tasks to put.
+        seedDailyDose(dir, "Eve", "Vitamin D", dt::fromQDateTime(QDateTime::currentDateTime().addSecs(3600)));
+        QVERIFY(planner(dir, {"--sync-account", url, "--sync-user", "eve"}, "pw\n").code == 0);
+        const Run r = planner(dir, {"--sync-now"});
+        hostile.kill();
+        hostile.waitForFinished();
+        QCOMPARE(r.code, 3);
+        QVERIFY2(r.out.contains("Eve: 1 sent, 0 taken.") && r.out.contains("the calendar takes no tasks (403)"),
+                 qPrintable(r.out + r.err));
+        QCOMPARE(r.out.count("takes no tasks"), 1);
+    }
+
     void aServerThatMisbehaves_data() {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<int>("code");
