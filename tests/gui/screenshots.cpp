@@ -435,11 +435,8 @@ void answersAndHistory(const QString& out) {
     }
     {
         // What the syncs left: a plan removed on a phone, and an event no plan can repeat.
-        test::PlanSpec spec;
-        spec.medicine = test::addMedicine(f.ctx.db, "Vitamin D");
-        spec.start = dt::encode(2027, 1, 4, 8, 0);
-        spec.repeat = "D";
-        f.ctx.db.run("UPDATE planlist SET UID = 'dose@shot' WHERE APPTID = ?", {test::addPlan(f.ctx.db, spec)}).finish();
+        const int doseId = test::addDailyDose(f.ctx.db, "Vitamin D", dt::encode(2027, 1, 4, 8, 0));
+        f.ctx.db.run("UPDATE planlist SET UID = 'dose@shot' WHERE APPTID = ?", {doseId}).finish();
         const plans::Plan dose = *plans::PlanStore(f.ctx.db).findByUid(1, QStringLiteral("dose@shot"));
         f.ctx.db.run("INSERT INTO syncstate (PATIENTREF, UID, HREF, HELD, SUMMARY) VALUES (1, ?, 'x', "
                      "'removed on the server', ?), (1, 'club@phone', 'y', 'it repeats monthly', 'Book club')",

@@ -27,19 +27,6 @@
 using namespace vantrel;
 using test::MainWindowFixture;
 
-namespace {
-// A daily dose of a medicine of the first profile; its plan's APPTID.
-int addDailyDose(data::Database& db, const char* medicine, double start) {
-    const int med = test::addMedicine(db, medicine);
-    test::addLink(db, "mlref", 1, med);
-    test::PlanSpec dose;
-    dose.medicine = med;
-    dose.start = start;
-    dose.repeat = "D";
-    return test::addPlan(db, dose);
-}
-} // namespace
-
 class TestSyncDialog : public QObject {
     Q_OBJECT
 private slots:
@@ -48,7 +35,7 @@ private slots:
         auto running = std::make_unique<test::Radicale>(f.box.path("radicale"));
         test::Radicale& server = *running;
         if (server.url().isEmpty()) QSKIP(qPrintable(QStringLiteral("skipped: ") + server.why()));
-        f.seed([](data::Database& db) { addDailyDose(db, "Aspirin", dt::encode(2027, 1, 4, 8, 0)); });
+        f.seed([](data::Database& db) { test::addDailyDose(db, "Aspirin", dt::encode(2027, 1, 4, 8, 0)); });
         QStringList answers;
         auto shown = test::whenModal<TfrmHouseholdSync>([&](TfrmHouseholdSync* d) {
             // The fixture has no keyring: the dialog says where the password goes instead.
@@ -123,7 +110,7 @@ private slots:
         if (running->url().isEmpty()) QSKIP(qPrintable(QStringLiteral("skipped: ") + running->why()));
         const auto at = [](int day, int h, int m) { return dt::encode(2026, 1, day, h, m); };
         f.seed([&](data::Database& db) {
-            addDailyDose(db, "Amoxicillin", at(5, 9, 5));
+            test::addDailyDose(db, "Amoxicillin", at(5, 9, 5));
             db.run("UPDATE planlist SET UID = 'ann-dose@test'").finish();
         });
         f.ctx.settings.SyncOn = true;
@@ -174,7 +161,7 @@ private slots:
         QStringList uids;
         f.seed([&](data::Database& db) {
             for (const char* name : {"Aspirin", "Vitamin D"})
-                addDailyDose(db, name, dt::encode(2027, 1, 4, 8, 0));
+                test::addDailyDose(db, name, dt::encode(2027, 1, 4, 8, 0));
             db.run("UPDATE planlist SET UID = 'dose-' || APPTID || '@test'").finish();
             for (const plans::Plan& p : plans::PlanStore(db).loadAll(1))
                 uids << p.UID;

@@ -68,18 +68,18 @@ class TestCalDav : public QObject {
         data::Database db(QStringLiteral("seed"));
         db.open(dir);
         db.run("INSERT INTO patient (NAME) VALUES (?)", {person}).finish();
-        const int med = test::addMedicine(db, medicine);
-        test::addLink(db, "mlref", 1, med);
-        test::PlanSpec dose;
-        dose.medicine = med;
-        dose.start = start;
-        dose.repeat = "D";
-        dose.notifType = notifType;
-        dose.minutesBefore = minutesBefore;
-        test::addPlan(db, dose);
+        test::addDailyDose(db, medicine, start, 1, notifType, minutesBefore);
         // Each test's own UID: the peer finds an event by UID in any calendar of the account.
         db.run("UPDATE planlist SET UID = ?", {person.toLower() + "-dose@vantrel-test"}).finish();
         return plans::PlanStore(db).loadAll(1).first().UID;
+    }
+
+    // The misbehaving server of hostile_caldav.py in the given mode; its address, empty where it
+    // did not start.
+    QString startHostile(QProcess& hostile, const QString& mode) {
+        hostile.start(kPython, {QFINDTESTDATA("hostile_caldav.py"), mode});
+        if (!hostile.waitForStarted() || !hostile.waitForReadyRead(10000)) return QString();
+        return QStringLiteral("http://127.0.0.1:%1/").arg(QString::fromUtf8(hostile.readLine()).trimmed());
     }
 
     plans::Plan only(const QString& dir, const QString& uid) {
@@ -346,13 +346,7 @@ private slots:
         {
             data::Database db(QStringLiteral("seed3"));
             db.open(desk);
-            const int med = test::addMedicine(db, "Insulin");
-            test::addLink(db, "mlref", 1, med);
-            test::PlanSpec dose;
-            dose.medicine = med;
-            dose.start = dt::encode(2027, 2, 1, 7, 0);
-            dose.repeat = "D";
-            test::addPlan(db, dose);
+            test::addDailyDose(db, "Insulin", dt::encode(2027, 2, 1, 7, 0));
             deskUid = plans::PlanStore(db).loadAll(1).first().UID;
         }
         for (const QString& dir : {desk, laptop}) {
@@ -556,10 +550,8 @@ private slots:
     // change (its own), tries once more, and then says so instead of trying for ever.
     void aServerThatKeepsChangingIsTriedOnce() {
         QProcess hostile;
-        hostile.start(kPython, {QFINDTESTDATA("hostile_caldav.py"), "racing"});
-        QVERIFY(hostile.waitForStarted());
-        QVERIFY(hostile.waitForReadyRead(10000));
-        const QString url = QStringLiteral("http://127.0.0.1:%1/").arg(QString::fromUtf8(hostile.readLine()).trimmed());
+        const QString url = startHostile(hostile, "racing");
+        QVERIFY(!url.isEmpty());
         const QString dir = m_box.path("racing");
         const QString uid = seedDailyDose(dir, "Eve", "Vitamin D", dt::encode(2027, 1, 4, 8, 0));
         QVERIFY(planner(dir, {"--sync-account", url, "--sync-user", "eve"}, "pw\n").code == 0);
@@ -587,10 +579,8 @@ private slots:
     // step all the same, and the tasks are said to be left out, not tried in a loop.
     void aCalendarForEventsAloneTakesThePlans() {
         QProcess hostile;
-        hostile.start(kPython, {QFINDTESTDATA("hostile_caldav.py"), "eventsonly"});
-        QVERIFY(hostile.waitForStarted());
-        QVERIFY(hostile.waitForReadyRead(10000));
-        const QString url = QStringLiteral("http://127.0.0.1:%1/").arg(QString::fromUtf8(hostile.readLine()).trimmed());
+        const QString url = startHostile(hostile, "eventsonly");
+        QVERIFY(!url.isEmpty());
         const QString dir = m_box.path("eventsonly");
         // A dose due within the next two days, so that it has tasks to put.
         seedDailyDose(dir, "Eve", "Vitamin D", dt::fromQDateTime(QDateTime::currentDateTime().addSecs(3600)));
@@ -622,10 +612,8 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, said);
         QProcess hostile;
-        hostile.start(kPython, {QFINDTESTDATA("hostile_caldav.py"), mode});
-        QVERIFY(hostile.waitForStarted());
-        QVERIFY(hostile.waitForReadyRead(10000));
-        const QString url = QStringLiteral("http://127.0.0.1:%1/").arg(QString::fromUtf8(hostile.readLine()).trimmed());
+        const QString url = startHostile(hostile, mode);
+        QVERIFY(!url.isEmpty());
         const QString dir = m_box.path("hostile-" + mode);
         seedDailyDose(dir, "Eve", "Vitamin D", dt::encode(2027, 1, 4, 8, 0));
         const Run account = planner(dir, {"--sync-account", url, "--sync-user", "eve"}, "pw\n");

@@ -61,6 +61,19 @@ ReminderOccurrence occurrenceOf(data::Database& db, const Popup& p) {
     return o;
 }
 
+int addDailyDose(data::Database& db, const QString& medicine, double start, int patient, const QString& notifType,
+                 int minutesBefore) {
+    PlanSpec dose;
+    dose.patient = patient;
+    dose.medicine = addMedicine(db, medicine);
+    addLink(db, "mlref", patient, dose.medicine);
+    dose.start = start;
+    dose.repeat = QStringLiteral("D");
+    dose.notifType = notifType;
+    dose.minutesBefore = minutesBefore;
+    return addPlan(db, dose);
+}
+
 int addMedicine(data::Database& db, const QString& name) {
     data::Table t(db, QStringLiteral("medicine"));
     t.open();

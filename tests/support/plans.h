@@ -28,6 +28,10 @@ int addPlan(data::Database& db, const PlanSpec& p);
 int addMedicine(data::Database& db, const QString& name);
 int addDoctor(data::Database& db, const QString& first, const QString& last);
 int addLink(data::Database& db, const char* table, int patient, int key, const QString& rxnum = {});
+// A new medicine of the profile, taken daily from `start` with a window reminder `minutesBefore`
+// ahead (`notifType` as the reminder row writes it); the plan's APPTID.
+int addDailyDose(data::Database& db, const QString& medicine, double start, int patient = 1,
+                 const QString& notifType = QStringLiteral("P"), int minutesBefore = 0);
 
 // A reminder for a window of its own, written as the tests think of it: the plan's kind and
 // doctor or medicine, and the reminder's fields.
