@@ -181,8 +181,8 @@ void ProfileSync::take(const QUrl& url, const QString& etag, const QHash<QString
     // Other programs' alarms and marks are no part of the plan: kept aside, and sent back with it.
     // Where the plan's event carries no alarm of ours (a dose whose alarm rides on its tasks, or
     // reminders kept off the server), every alarm there is another program's.
-    const auto before = plans::PlanStore(m_db).findByUid(m_patientRef, uidIn(got.body));
-    const ForeignSplit split = splitForeign(got.body, before && alarmsFor(*before) == plans::Alarms::None);
+    const auto mine = plans::PlanStore(m_db).findByUid(m_patientRef, uid);
+    const ForeignSplit split = splitForeign(got.body, mine && alarmsFor(*mine) == plans::Alarms::None);
     const plans::ParsedCalendar parsed = plans::parseCalendar(split.ours);
     const plans::CalendarEvent* event = parsed.events.size() == 1 ? &parsed.events.first() : nullptr;
     if (!event || !event->plan) {
@@ -194,7 +194,6 @@ void ProfileSync::take(const QUrl& url, const QString& etag, const QHash<QString
         keep({uid.isEmpty() ? href : uid, href, current, QString(), why, event ? event->summary : QString()});
         return;
     }
-    const auto mine = plans::PlanStore(m_db).findByUid(m_patientRef, uid);
     if (mine && known.contains(uid) && textHash(textOf(*mine)) != known.value(uid).hash) {
         // Changed on both sides since the last sync: the later change wins, and the person is told
         // which was replaced. The change here stays to be sent over the server's (ETag known now).
