@@ -18,7 +18,7 @@ void BM_PopulateCalendar(benchmark::State& state) {
     const char* kinds[] = {"N", "D", "X", "W"};
     ctx.db.transaction([&] {
         for (int i = 0; i < state.range(0); ++i) {
-            test::PlanSpec p;
+            test::NewPlan p;
             p.medicine = 1 + i % 20;
             p.repeat = QString::fromLatin1(kinds[i % 4]);
             p.days = p.repeat == "X"   ? QString::number(2 + i % 13)

@@ -32,7 +32,7 @@ struct Store {
         const char* kinds[] = {"N", "D", "X", "W"};
         ctx.db.transaction([&] {
             for (int i = 0; i < plans; ++i) {
-                test::PlanSpec p;
+                test::NewPlan p;
                 p.patient = 1 + i % 10;
                 p.repeat = QString::fromLatin1(kinds[i % 4]);
                 p.days = p.repeat == "X"   ? QString::number(2 + i % 13)
@@ -77,7 +77,7 @@ void BM_QuietDay(benchmark::State& state) {
     ctx.clock = std::move(clock);
     ctx.db.open(box.dataDir());
     for (int i = 0; i < 1000; ++i) {
-        test::PlanSpec p;
+        test::NewPlan p;
         p.start = dt::encode(2027, 1, 1 + i % 28, 9); // nothing due this day
         test::addPlan(ctx.db, p);
     }

@@ -54,7 +54,7 @@ void seed(const QString& dir, int plans, int logDays) {
             test::addLink(db, "mlref", p, med);
         const char* kinds[] = {"N", "D", "X", "W"};
         for (int i = 0; i < plans; ++i) {
-            test::PlanSpec s;
+            test::NewPlan s;
             s.patient = 1 + i % 10;
             s.medicine = med;
             s.repeat = QString::fromLatin1(kinds[i % 4]);
@@ -85,7 +85,7 @@ void seedAway(const QString& dir) {
         const int med = test::addMedicine(db, QStringLiteral("Vitamin D"));
         test::addLink(db, "mlref", 1, med);
         for (int i = 0; i < 100; ++i) {
-            test::PlanSpec s;
+            test::NewPlan s;
             s.medicine = med;
             s.repeat = QStringLiteral("D");
             s.start = today - 91 + (6 + i % 16) / 24.0 + (i % 60) * dt::kMinute;

@@ -32,7 +32,7 @@ void BM_SyncToRadicale(benchmark::State& state) {
             const int med = test::addMedicine(ctx.db, QStringLiteral("Medicine %1").arg(p));
             test::addLink(ctx.db, "mlref", p, med);
             for (int i = 0; i < 100; ++i) {
-                test::PlanSpec dose;
+                test::NewPlan dose;
                 dose.patient = p;
                 dose.medicine = med;
                 dose.start = dt::encode(2027, 1, 1 + i % 28, 6 + i % 14, i % 60);

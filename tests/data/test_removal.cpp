@@ -34,17 +34,17 @@ struct Household {
         links["ben-aspirin"] = addLink(db, "mlref", 2, aspirin, "RX-B");
         links["ann-ownpill"] = addLink(db, "mlref", 1, ownMedicine);
         for (int patient : {1, 2}) {
-            PlanSpec appt;
+            NewPlan appt;
             appt.patient = patient;
             appt.type = "D";
             appt.doctor = shared;
             addPlan(db, appt);
-            PlanSpec dose;
+            NewPlan dose;
             dose.patient = patient;
             dose.medicine = aspirin;
             addPlan(db, dose);
         }
-        PlanSpec own;
+        NewPlan own;
         own.type = "D";
         own.doctor = ownDoctor;
         addPlan(db, own);

@@ -208,12 +208,12 @@ void allTheRest(const QString& out) {
 
     // Both wizards, every page of each, with a plan of each kind in the lists behind them.
     {
-        test::PlanSpec appt;
+        test::NewPlan appt;
         appt.type = QStringLiteral("D");
         appt.doctor = 1;
         appt.start = now + 1;
         test::addPlan(f.ctx.db, appt);
-        test::PlanSpec dose;
+        test::NewPlan dose;
         dose.medicine = 2;
         dose.start = std::floor(now) + 8.0 / 24;
         dose.repeat = QStringLiteral("D");
@@ -250,7 +250,7 @@ void allTheRest(const QString& out) {
         const double today = std::floor(now);
         const auto plan = [&](const char* type, double start, double end, const char* repeat,
                               const char* days) {
-            test::PlanSpec p;
+            test::NewPlan p;
             p.type = QString::fromLatin1(type);
             p.doctor = p.type == QLatin1String("D") ? 1 : -1;
             p.medicine = p.type == QLatin1String("M") ? 1 : -1;
@@ -327,7 +327,7 @@ void answersAndHistory(const QString& out) {
         QRandomGenerator r(7);
         for (const auto& [med, name, hour] : {std::tuple{amox, "Amoxicillin", 8.0}, std::tuple{amox, "Amoxicillin", 20.0},
                                               std::tuple{lisin, "Lisinopril 10 mg", 9.0}}) {
-            test::PlanSpec p;
+            test::NewPlan p;
             p.medicine = med;
             p.start = today - 40 + hour / 24;
             p.repeat = QStringLiteral("D");
@@ -466,21 +466,21 @@ void calendarFiles(const QString& out) {
         test::addLink(db, "mlref", 1, amox, "RX-4471");
         const int vit = test::addMedicine(db, "Vitamin D 1000 IU");
         test::addLink(db, "mlref", 1, vit);
-        test::PlanSpec a;
+        test::NewPlan a;
         a.medicine = amox;
         a.start = dt::encode(2026, 1, 5, 8, 0);
         a.repeat = "X";
         a.days = "3";
         a.end = dt::encode(2026, 2, 28);
         test::addPlan(db, a);
-        test::PlanSpec v = a;
+        test::NewPlan v = a;
         v.medicine = vit;
         v.start = dt::encode(2026, 1, 5, 21, 30);
         v.repeat = "W";
         v.days = "246";
         v.end = 0;
         test::addPlan(db, v);
-        test::PlanSpec visit;
+        test::NewPlan visit;
         visit.type = "D";
         visit.doctor = 1;
         visit.start = dt::encode(2026, 1, 14, 10, 30);
@@ -513,7 +513,7 @@ void calendarFiles(const QString& out) {
 
     // A weekly appointment another calendar made: its schedule in the list, its repeat in the wizard.
     {
-        test::PlanSpec weekly;
+        test::NewPlan weekly;
         weekly.type = "D";
         weekly.doctor = 1;
         weekly.start = dt::encode(2026, 1, 12, 9, 30);

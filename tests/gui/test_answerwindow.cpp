@@ -42,7 +42,7 @@ struct DoseFixture : MainWindowFixture {
             medicine = test::addMedicine(db, QStringLiteral("Amoxicillin"));
             test::addLink(db, "mlref", 1, medicine);
             db.run(QStringLiteral("UPDATE mlref SET PILLSONHAND = 10, PILLSPERDOSE = 1"));
-            test::PlanSpec p;
+            test::NewPlan p;
             p.medicine = medicine;
             p.start = at(9, 5);
             p.repeat = QStringLiteral("D");
@@ -193,7 +193,7 @@ private slots:
         DoseFixture f({"Ann", "Ben"});
         f.seed([&](data::Database& db) {
             test::addLink(db, "mlref", 2, f.medicine);
-            test::PlanSpec p;
+            test::NewPlan p;
             p.patient = 2;
             p.medicine = f.medicine;
             p.start = at(9, 5);
@@ -260,14 +260,14 @@ private slots:
                 const int med = test::addMedicine(db, QStringLiteral("Amoxicillin"));
                 test::addLink(db, "mlref", 1, med);
                 db.run(QStringLiteral("UPDATE mlref SET PILLSONHAND = 10, PILLSPERDOSE = 1"));
-                test::PlanSpec p;
+                test::NewPlan p;
                 p.medicine = med;
                 p.text = QStringLiteral("With <b>water</b>");
                 p.start = at(7, 30);
                 first = test::addPlan(db, p);
                 p.start = at(8, 15);
                 second = test::addPlan(db, p);
-                test::PlanSpec appt;
+                test::NewPlan appt;
                 appt.type = QStringLiteral("D");
                 appt.doctor = test::addDoctor(db, QStringLiteral("Greg"), QStringLiteral("House"));
                 appt.start = at(8, 45);

@@ -36,20 +36,20 @@ void household(MainWindowFixture& f) {
     f.seed([](data::Database& db) {
         test::addLink(db, "dlref", 1, test::addDoctor(db, "Anna", "Berger"));
         test::addLink(db, "mlref", 1, test::addMedicine(db, "Aspirin"));
-        test::PlanSpec dose;
+        test::NewPlan dose;
         dose.start = at(1, 8);
         dose.repeat = "D";
         test::addPlan(db, dose);
-        test::PlanSpec appt;
+        test::NewPlan appt;
         appt.type = "D";
         appt.doctor = 1;
         appt.start = at(6, 14);
         test::addPlan(db, appt);
-        test::PlanSpec orphan = appt; // its doctor is gone
+        test::NewPlan orphan = appt; // its doctor is gone
         orphan.doctor = 99;
         orphan.start = at(7, 9);
         test::addPlan(db, orphan);
-        test::PlanSpec other = dose; // another profile's dose is not shown
+        test::NewPlan other = dose; // another profile's dose is not shown
         other.patient = 2;
         test::addPlan(db, other);
     });
@@ -230,7 +230,7 @@ private slots:
                                 household(g);
                                 g.seed([](data::Database& db) {
                                     for (int i = 0; i < 4; ++i) { // four doses at one time, side by side
-                                        test::PlanSpec dose;
+                                        test::NewPlan dose;
                                         dose.start = at(5, 11);
                                         dose.repeat = "D";
                                         test::addPlan(db, dose);
@@ -274,7 +274,7 @@ private slots:
         MainWindowFixture f({}, household);
         f.window->notiftimerTimer(); // the start is over: what goes wrong now is said at once
         const QList<Item> before = planner(f.ctx.db);
-        test::PlanSpec dose;
+        test::NewPlan dose;
         dose.start = at(1, 10);
         dose.repeat = "D";
         for (int i = 0; i < 40; ++i)

@@ -99,13 +99,13 @@ private slots:
         MainWindowFixture f({}, {}, {"Ann", "Ben"});
         f.seed([](data::Database& db) {
             const int med = test::addMedicine(db, "Aspirin");
-            test::PlanSpec ann;
+            test::NewPlan ann;
             ann.patient = 1;
             ann.medicine = med;
             ann.start = dt::encode(2026, 1, 6, 8, 0);
             ann.repeat = "D";
             test::addPlan(db, ann);
-            test::PlanSpec ben = ann;
+            test::NewPlan ben = ann;
             ben.patient = 2;
             test::addPlan(db, ben);
         });

@@ -36,7 +36,7 @@ void household(MainWindowFixture& f) {
         test::addLink(db, "dlref", 2, berger);
         test::addLink(db, "dlref", 2, lind);
         for (int patient : {1, 2}) {
-            test::PlanSpec appt;
+            test::NewPlan appt;
             appt.patient = patient;
             appt.type = "D";
             appt.doctor = berger;

@@ -80,7 +80,7 @@ private slots:
         CountingMail* mail = counting.get();
         f.window->reminders()->setMailTransport(std::move(counting));
         test::addMedicine(f.ctx.db, "Aspirin");
-        test::PlanSpec p;
+        test::NewPlan p;
         p.start = dt::encode(2026, 1, 5, 9, 10);
         p.notifType = "B";
         test::addPlan(f.ctx.db, p);
@@ -98,7 +98,7 @@ private slots:
     // By hand-off, an empty To box is said before anything is tried.
     void anEmptyToBoxIsSaid() {
         MainWindowFixture f;
-        test::PlanSpec p;
+        test::NewPlan p;
         p.start = dt::encode(2026, 1, 5, 9, 10);
         p.notifType = "E";
         test::addPlan(f.ctx.db, p);

@@ -42,7 +42,7 @@ struct HistoryFixture : MainWindowFixture {
             const int med = test::addMedicine(db, QStringLiteral("Amoxicillin"));
             test::addLink(db, "mlref", 1, med);
             db.run(QStringLiteral("UPDATE mlref SET PILLSONHAND = 10, PILLSPERDOSE = 1"));
-            test::PlanSpec p;
+            test::NewPlan p;
             p.medicine = med;
             p.start = daysAgo(60, 8);
             p.repeat = QStringLiteral("D");

@@ -93,7 +93,7 @@ private slots:
             g.seed([&](data::Database& db) {
                 test::addLink(db, "mlref", 1, test::addMedicine(db, huge));
                 test::addLink(db, "dlref", 1, test::addDoctor(db, huge, huge));
-                test::PlanSpec dose;
+                test::NewPlan dose;
                 dose.start = dt::encode(2026, 1, 5, 10, 0);
                 dose.text = huge;
                 test::addPlan(db, dose);

@@ -35,7 +35,7 @@ void household(MainWindowFixture& f) {
         test::addLink(db, "mlref", 2, aspirin, "RX-BEN");
         test::addLink(db, "mlref", 2, metformin);
         for (int patient : {1, 2}) {
-            test::PlanSpec dose;
+            test::NewPlan dose;
             dose.patient = patient;
             dose.medicine = aspirin;
             test::addPlan(db, dose);

@@ -81,13 +81,13 @@ struct NotifiedFixture : MainWindowFixture {
     explicit NotifiedFixture(int showAs)
         : MainWindowFixture([showAs](Settings& s) { s.ShowRemindersAs = showAs; }) {
         seed([this](data::Database& db) {
-            test::PlanSpec p;
+            test::NewPlan p;
             p.medicine = test::addMedicine(db, QStringLiteral("Amoxicillin"));
             test::addLink(db, "mlref", 1, p.medicine);
             p.start = at(9, 5);
             p.text = QStringLiteral("Take <b>one</b> & drink");
             dose = test::addPlan(db, p);
-            test::PlanSpec appt;
+            test::NewPlan appt;
             appt.type = QStringLiteral("D");
             appt.doctor = test::addDoctor(db, QStringLiteral("Greg"), QStringLiteral("House"));
             appt.start = at(9, 30);
@@ -245,7 +245,7 @@ private slots:
         NotifiedFixture f(ReminderDispatcher::kShowAsBoth);
         f.seed([](data::Database& db) {
             for (int i = 0; i < 9; ++i) {
-                test::PlanSpec p;
+                test::NewPlan p;
                 p.medicine = 1;
                 p.start = at(9, 5);
                 test::addPlan(db, p);

@@ -128,11 +128,11 @@ private slots:
                 test::addLink(db, "dlref", 1, shared);
                 test::addLink(db, "dlref", 2, shared);
                 test::addLink(db, "mlref", 1, med);
-                test::PlanSpec dose;
+                test::NewPlan dose;
                 dose.medicine = med;
                 dose.start = dt::encode(2026, 1, 5, 9, 50);
                 test::addPlan(db, dose);
-                test::PlanSpec appt;
+                test::NewPlan appt;
                 appt.patient = 2;
                 appt.type = "D";
                 appt.doctor = shared;

@@ -78,7 +78,7 @@ struct ReminderFixture : MainWindowFixture {
 // The reminder table comes back; a dose at 9:05 is raised when it falls due.
 void repairAndRaiseADose(ReminderFixture& f) {
     f.ctx.db.run(data::tableDef("notif").createSql("notif"));
-    test::PlanSpec p;
+    test::NewPlan p;
     p.start = at(9, 5);
     test::addPlan(f.ctx.db, p);
     f.window->notiftimerTimer();
@@ -127,7 +127,7 @@ private slots:
         f.seed([](data::Database& db) {
             const int med = test::addMedicine(db, QStringLiteral("Aspirin"));
             for (int i = 0; i < 15; ++i) {
-                test::PlanSpec p;
+                test::NewPlan p;
                 p.medicine = med;
                 p.start = at(9, 5);
                 test::addPlan(db, p);
@@ -280,7 +280,7 @@ private slots:
         ReminderFixture f;
         f.clock->setValue(at(9, 0));
         test::addMedicine(f.ctx.db, "Aspirin");
-        test::PlanSpec p;
+        test::NewPlan p;
         p.start = at(9, 30);
         p.minutesBefore = 10;
         test::addPlan(f.ctx.db, p);

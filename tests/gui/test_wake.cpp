@@ -148,7 +148,7 @@ private slots:
                                 };
                             });
         test::addMedicine(f.ctx.db, "Aspirin");
-        test::PlanSpec p;
+        test::NewPlan p;
         p.start = dt::encode(2026, 1, 5, 9, 30);
         test::addPlan(f.ctx.db, p);
         f.window->notiftimerTimer();

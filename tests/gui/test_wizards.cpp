@@ -120,7 +120,7 @@ private slots:
     // replaces its reminder row.
     void editingReloadsAndReplacesTheReminderRow() {
         MainWindowFixture f({}, household);
-        test::PlanSpec p;
+        test::NewPlan p;
         p.type = "D";
         p.doctor = 1;
         p.start = at(8, 14, 30);
@@ -149,7 +149,7 @@ private slots:
     // wizard, and an edit of its time keeps the repeat.
     void aRepeatingAppointmentKeepsItsRepeatThroughAnEdit() {
         MainWindowFixture f({}, household);
-        test::PlanSpec p;
+        test::NewPlan p;
         p.type = "D";
         p.doctor = 1;
         p.start = at(8, 14, 30);
@@ -177,7 +177,7 @@ private slots:
 
     void cancelWritesNothingInAddAndEdit() {
         MainWindowFixture f({}, household);
-        test::PlanSpec p;
+        test::NewPlan p;
         p.start = at(8, 8);
         const int id = test::addPlan(f.ctx.db, p);
         const QVariantMap plan = row(f.ctx.db, "SELECT * FROM planlist"),
@@ -380,7 +380,7 @@ private slots:
     // days: the next dose stays on the 7th, not the 8th.
     void editingAnEveryXDaysDosingKeepsItsRhythm() {
         MainWindowFixture f({}, household);
-        test::PlanSpec p;
+        test::NewPlan p;
         p.start = at(1, 8);
         p.repeat = "X";
         p.days = "3";
@@ -397,7 +397,7 @@ private slots:
     // and choosing "On the selected date below:" offers that day.
     void editingADosingThatHasBegunShowsItsStartDate() {
         MainWindowFixture f({}, household);
-        test::PlanSpec p;
+        test::NewPlan p;
         p.start = at(1, 8);
         p.repeat = "D";
         TfrmDosing w(f.ctx, *f.window->household(), Mode::Edit, 1, test::addPlan(f.ctx.db, p), f.window.get());
@@ -473,7 +473,7 @@ private slots:
     void theDosingListSortsByTimeOfDayAndSaysTheSchedule() {
         MainWindowFixture f({}, household);
         const auto dose = [&](double start, const char* kind, const char* days = "", double end = 0) {
-            test::PlanSpec p;
+            test::NewPlan p;
             p.start = start;
             p.repeat = QString::fromLatin1(kind);
             p.days = QString::fromLatin1(days);
@@ -499,7 +499,7 @@ private slots:
     // A plan whose reminder row is gone opens with the pages' defaults and gets a new row.
     void aPlanWithoutItsReminderRowOpensWithDefaults() {
         MainWindowFixture f({}, household);
-        test::PlanSpec p;
+        test::NewPlan p;
         p.start = at(8, 8);
         p.notifType = "E";
         const int id = test::addPlan(f.ctx.db, p);
@@ -515,7 +515,7 @@ private slots:
     // Finish is one transaction: when the plan cannot be written, the old reminder row stays.
     void aFailingFinishLeavesThePlanAndItsReminderAsTheyWere() {
         MainWindowFixture f({}, household);
-        test::PlanSpec p;
+        test::NewPlan p;
         p.start = at(8, 8);
         const int id = test::addPlan(f.ctx.db, p);
         const QVariantMap notif = row(f.ctx.db, "SELECT * FROM notif");
@@ -537,7 +537,7 @@ private slots:
         MainWindowFixture f({}, household);
         f.window->dxSideBar1ItemClick(0);
         for (int day : {7, 9}) {
-            test::PlanSpec p;
+            test::NewPlan p;
             p.type = "D";
             p.doctor = 1;
             p.start = at(day, 10);

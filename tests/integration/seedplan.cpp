@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     // Whole seconds, so the printed moment is exactly the stored one.
     QDateTime due = QDateTime::currentDateTime().addSecs(QByteArray(argv[2]).toInt());
     due.setTime(QTime(due.time().hour(), due.time().minute(), due.time().second()));
-    test::PlanSpec p;
+    test::NewPlan p;
     p.medicine = med;
     p.start = dt::fromQDateTime(due);
     p.text = QStringLiteral("Take it with water");

@@ -307,7 +307,7 @@ private slots:
         {
             data::Database db(QStringLiteral("weekly"));
             db.open(dir);
-            test::PlanSpec dose;
+            test::NewPlan dose;
             dose.medicine = 1;
             dose.start = dt::encode(2027, 2, 1, 21, 30);
             dose.repeat = "W";
@@ -488,7 +488,7 @@ private slots:
             test::addLink(db, "mlref", 1, med);
             db.transaction([&] {
                 for (int i = 0; i < 50; ++i) {
-                    test::PlanSpec dose;
+                    test::NewPlan dose;
                     dose.medicine = med;
                     dose.start = dt::encode(2027, 3, 1, 6 + i % 12, i);
                     dose.repeat = "D";

@@ -15,7 +15,7 @@
 using namespace vantrel;
 using plans::DoseLog;
 using plans::DoseLogRow;
-using test::PlanSpec;
+using test::NewPlan;
 
 using test::Household;
 using test::Run;
@@ -321,7 +321,7 @@ private slots:
         h.count(24, 1);
         {
             Run r(h.box.dataDir(), at(1, 12));
-            PlanSpec evening;
+            NewPlan evening;
             evening.medicine = h.medicine;
             evening.start = at(2, 20);
             evening.repeat = QStringLiteral("D");

@@ -27,7 +27,7 @@ struct Morning : Household {
     Morning() {
         Run r(box.dataDir(), at(1, 12));
         const auto dose = [&](double start, const char* type = "P") {
-            test::PlanSpec p;
+            test::NewPlan p;
             p.medicine = medicine;
             p.start = start;
             p.notifType = QString::fromLatin1(type);
@@ -38,7 +38,7 @@ struct Morning : Household {
         noon = dose(at(2, 12));
         mailed = dose(at(2, 11), "E");
         silent = dose(at(2, 11, 30), "N");
-        test::PlanSpec appt;
+        test::NewPlan appt;
         appt.type = QStringLiteral("D");
         appt.doctor = test::addDoctor(r.ctx.db, QStringLiteral("Greg"), QStringLiteral("House"));
         appt.start = at(2, 13);
@@ -157,7 +157,7 @@ private slots:
         int mailed = -1;
         {
             Run r(h.box.dataDir(), at(1, 12));
-            test::PlanSpec p;
+            test::NewPlan p;
             p.medicine = h.medicine;
             p.start = at(2, 9);
             p.repeat = QStringLiteral("D");
@@ -223,7 +223,7 @@ private slots:
         test::Sandbox box;
         {
             Run r(box.dataDir(), at(2, 7));
-            test::PlanSpec p;
+            test::NewPlan p;
             p.start = at(2, 8);
             test::addPlan(r.ctx.db, p);
         }

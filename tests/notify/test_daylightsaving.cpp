@@ -31,7 +31,7 @@ QMap<QDate, int> remindersPerDay(double doseTimeOfDay, const QDateTime& from, co
     ctx.db.open(box.dataDir());
     data::MainCursors cursors(ctx.db);
     cursors.openAll();
-    test::PlanSpec daily;
+    test::NewPlan daily;
     daily.start = dt::encode(2026, 1, 1) + doseTimeOfDay;
     daily.repeat = "D";
     test::addPlan(ctx.db, daily);

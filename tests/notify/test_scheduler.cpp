@@ -13,7 +13,7 @@
 #include <limits>
 
 using namespace vantrel;
-using test::PlanSpec;
+using test::NewPlan;
 
 namespace {
 
@@ -55,7 +55,7 @@ struct Rig {
         cursors->openAll();
         scheduler = std::make_unique<Scheduler>(ctx, raiser);
     }
-    int plan(PlanSpec p) { return test::addPlan(ctx.db, p); }
+    int plan(NewPlan p) { return test::addPlan(ctx.db, p); }
     void at(double v) { clock->setValue(v); }
     void tickAt(double v) {
         clock->setValue(v);
@@ -69,8 +69,8 @@ struct Rig {
     }
 };
 
-PlanSpec once(double start, int before = 0) {
-    PlanSpec p;
+NewPlan once(double start, int before = 0) {
+    NewPlan p;
     p.type = "D";
     p.doctor = 1;
     p.start = start;
@@ -78,8 +78,8 @@ PlanSpec once(double start, int before = 0) {
     return p;
 }
 
-PlanSpec repeating(const char* kind, double start, const char* days = "", double end = 0) {
-    PlanSpec p;
+NewPlan repeating(const char* kind, double start, const char* days = "", double end = 0) {
+    NewPlan p;
     p.start = start;
     p.repeat = QString::fromLatin1(kind);
     p.days = QString::fromLatin1(days);
@@ -259,7 +259,7 @@ private slots:
         r.at(at(1, 5, 1, 50));
         r.scheduler->tick();
         r.at(at(1, 5, 1, 58));
-        PlanSpec p = once(at(1, 5, 2, 3), 15);
+        NewPlan p = once(at(1, 5, 2, 3), 15);
         const int id = r.plan(p);
         r.ctx.db.run("UPDATE planlist SET CHANGEDAT = ?", {at(1, 5, 1, 58)});
         r.ctx.NotifsLoaded = false; // a new plan, as the wizard's refresh says
@@ -275,7 +275,7 @@ private slots:
         Rig r;
         r.ctx.CurrentPatientRef = 1;
         r.at(at(1, 5, 9));
-        PlanSpec other = once(at(1, 5, 10));
+        NewPlan other = once(at(1, 5, 10));
         other.patient = 2;
         const int id = r.plan(other);
         r.scheduler->tick();
@@ -287,7 +287,7 @@ private slots:
         Rig r;
         r.at(at(1, 5, 9));
         for (const char* type : {"P", "E", "B", "N"}) {
-            PlanSpec p = once(at(1, 5, 10));
+            NewPlan p = once(at(1, 5, 10));
             p.notifType = QString::fromLatin1(type);
             r.plan(p);
         }
@@ -396,7 +396,7 @@ private slots:
     void aDoseAfterMidnightIsRemindedTheEveningBefore() {
         Rig r;
         r.at(at(1, 5, 12));                                     // a Monday
-        PlanSpec weekly = repeating("W", at(1, 7, 0, 30), "4"); // Wednesdays at 00:30
+        NewPlan weekly = repeating("W", at(1, 7, 0, 30), "4"); // Wednesdays at 00:30
         weekly.minutesBefore = 60;
         const int id = r.plan(weekly);
         r.scheduler->tick();

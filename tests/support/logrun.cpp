@@ -66,7 +66,7 @@ Household::Household(const QString& notifType) {
     setup.ctx.db.run(QStringLiteral("INSERT INTO patient (NAME) VALUES ('Alice Tester')"));
     medicine = addMedicine(setup.ctx.db, QStringLiteral("Amoxicillin"));
     addLink(setup.ctx.db, "mlref", 1, medicine);
-    PlanSpec p;
+    NewPlan p;
     p.medicine = medicine;
     p.start = march(2, 8);
     p.repeat = QStringLiteral("D");

@@ -7,7 +7,7 @@
 
 namespace vantrel::test {
 
-int addPlan(data::Database& db, const PlanSpec& p) {
+int addPlan(data::Database& db, const NewPlan& p) {
     int apptId = -1;
     db.transaction([&] {
         data::Table notif(db, QStringLiteral("notif"));
@@ -63,7 +63,7 @@ ReminderOccurrence occurrenceOf(data::Database& db, const Popup& p) {
 
 int addDailyDose(data::Database& db, const QString& medicine, double start, int patient, const QString& notifType,
                  int minutesBefore) {
-    PlanSpec dose;
+    NewPlan dose;
     dose.patient = patient;
     dose.medicine = addMedicine(db, medicine);
     addLink(db, "mlref", patient, dose.medicine);

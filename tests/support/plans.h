@@ -7,7 +7,8 @@
 
 namespace vantrel::test {
 
-struct PlanSpec {
+// A plan to write, as a wizard would fill it in.
+struct NewPlan {
     int patient = 1;
     QString type = QStringLiteral("M"); // "D" appointment, "M" dose
     int doctor = -1;
@@ -24,7 +25,7 @@ struct PlanSpec {
 };
 
 // Returns the new plan's APPTID.
-int addPlan(data::Database& db, const PlanSpec& p);
+int addPlan(data::Database& db, const NewPlan& p);
 int addMedicine(data::Database& db, const QString& name);
 int addDoctor(data::Database& db, const QString& first, const QString& last);
 int addLink(data::Database& db, const char* table, int patient, int key, const QString& rxnum = {});
