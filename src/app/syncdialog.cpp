@@ -115,7 +115,8 @@ void TfrmHouseholdSync::btnTestConnectionClick() {
     try {
         sync::CalDav server({teSyncUrl->text().trimmed(), teSyncUser->text(), teSyncPass->text()});
         server.setAside(m_aside);
-        const int found = static_cast<int>(server.calendars().size());
+        const QList<sync::RemoteCalendar> all = server.calendars();
+        const int found = static_cast<int>(std::count_if(all.begin(), all.end(), [](const auto& c) { return c.events; }));
         answer = found == 1 ? tr("Connected: 1 calendar found") : tr("Connected: %1 calendars found").arg(found);
     } catch (const sync::SyncError& e) {
         answer = e.text();

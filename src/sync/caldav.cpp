@@ -218,22 +218,25 @@ QList<RemoteCalendar> CalDav::calendars() {
     QList<RemoteCalendar> out;
     for (const Found& f : multistatus(r.body)) {
         if (!f.props.value(QStringLiteral("resourcetype")).children.contains(QLatin1String("calendar"))) continue;
-        // A calendar that says which components it takes must take events (a task list alone is
-        // no calendar for plans); one that says nothing takes them all.
+        // A calendar that says which components it takes takes those; one that says nothing
+        // takes them all.
         const QStringList components = f.props.value(QStringLiteral("supported-calendar-component-set")).children;
-        if (components.contains(QLatin1String("comp")) && !components.contains(QLatin1String("comp:VEVENT"))) continue;
-        out.append({at.resolved(QUrl(f.href)), f.props.value(QStringLiteral("displayname")).text.trimmed()});
+        const bool named = components.contains(QLatin1String("comp"));
+        out.append({at.resolved(QUrl(f.href)), f.props.value(QStringLiteral("displayname")).text.trimmed(),
+                    !named || components.contains(QLatin1String("comp:VEVENT")),
+                    !named || components.contains(QLatin1String("comp:VTODO"))});
     }
     return out;
 }
 
-QUrl CalDav::makeCalendar(const QString& name) {
+QUrl CalDav::makeCalendar(const QString& name, Takes takes) {
     const QUrl at = home().resolved(QUrl(QUuid::createUuid().toString(QUuid::WithoutBraces) + QLatin1Char('/')));
     QString escaped = name.toHtmlEscaped();
     const QByteArray body = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<c:mkcalendar xmlns:d=\"DAV:\" "
                             "xmlns:c=\"urn:ietf:params:xml:ns:caldav\"><d:set><d:prop><d:displayname>" +
                             escaped.toUtf8() +
-                            "</d:displayname><c:supported-calendar-component-set><c:comp name=\"VEVENT\"/>"
+                            "</d:displayname><c:supported-calendar-component-set>" +
+                            (takes == Takes::EventsAndTasks ? "<c:comp name=\"VEVENT\"/>" : "") +
                             "<c:comp name=\"VTODO\"/></c:supported-calendar-component-set></d:prop></d:set></c:mkcalendar>";
     const HttpResponse r = send("MKCALENDAR", at, body);
     if (r.status != 201) throw SyncError(QStringLiteral("The server would not make the calendar \"%1\" (%2).").arg(name).arg(r.status));
@@ -255,6 +258,29 @@ QHash<QUrl, QString> CalDav::listing(const QUrl& calendar) {
         if (!f.props.contains(QStringLiteral("getetag")))
             throw SyncError(QStringLiteral("The server listed %1 without its ETag.").arg(f.href));
         out.insert(url, f.props.value(QStringLiteral("getetag")).text.trimmed());
+    }
+    return out;
+}
+
+std::optional<QHash<QUrl, CalDav::Object>> CalDav::objects(const QUrl& calendar, const QList<QUrl>& urls) {
+    QByteArray body = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<c:calendar-multiget xmlns:d=\"DAV:\" "
+                      "xmlns:c=\"urn:ietf:params:xml:ns:caldav\"><d:prop><d:getetag/><c:calendar-data/></d:prop>";
+    for (const QUrl& url : urls)
+        body += "<d:href>" + url.path(QUrl::FullyEncoded).toHtmlEscaped().toUtf8() + "</d:href>";
+    body += "</c:calendar-multiget>";
+    const HttpResponse r = send("REPORT", calendar, body, {{"Depth", "1"}});
+    if (r.status != 207) return std::nullopt;
+    // The answer names each object as the server spells its address: matched to the address
+    // asked for by the path, decoded.
+    QHash<QString, QUrl> asked;
+    for (const QUrl& url : urls)
+        asked.insert(url.path(QUrl::FullyDecoded), url);
+    QHash<QUrl, Object> out;
+    for (const Found& f : multistatus(r.body)) {
+        const QString path = calendar.resolved(QUrl(f.href)).path(QUrl::FullyDecoded);
+        if (f.gone || !asked.contains(path) || !f.props.contains(QStringLiteral("calendar-data"))) continue;
+        out.insert(asked.value(path), {f.props.value(QStringLiteral("getetag")).text.trimmed(),
+                                       f.props.value(QStringLiteral("calendar-data")).text.toUtf8()});
     }
     return out;
 }

@@ -26,6 +26,8 @@ struct Account {
 struct RemoteCalendar {
     QUrl url;
     QString name;
+    bool events = true; // takes events (a calendar that names no components takes them all)
+    bool tasks = true;  // takes tasks
 };
 
 // The server cannot be used for what was asked; the message says why, in words.
@@ -48,11 +50,13 @@ public:
     // loopback address.
     static QString addressProblem(const QUrl& url);
 
-    // The calendars of the account (VEVENT calendars), found from the address as a calendar
-    // client finds them. Throws SyncError: no server, the user name or password refused.
+    // The calendars and task lists of the account, found from the address as a calendar client
+    // finds them. Throws SyncError: no server, the user name or password refused.
     QList<RemoteCalendar> calendars();
-    // A new calendar with that name under the account's calendar home; its address.
-    QUrl makeCalendar(const QString& name);
+    // A new calendar with that name under the account's calendar home, for events and tasks or
+    // (where the server keeps tasks apart) for tasks alone; its address.
+    enum class Takes { EventsAndTasks, TasksAlone };
+    QUrl makeCalendar(const QString& name, Takes takes = Takes::EventsAndTasks);
 
     // The objects of a calendar by their address, with their ETags; throws where the listing is
     // not whole, so that nothing missing from it is taken as deleted.
@@ -66,6 +70,14 @@ public:
         QString token;
     };
     std::optional<Changes> changesSince(const QUrl& calendar, const QString& token);
+    // The objects at these addresses of a calendar, read many at a time (calendar-multiget),
+    // with their ETags; those gone meanwhile are left out. Nothing where the server has no such
+    // report: the caller reads them one by one.
+    struct Object {
+        QString etag;
+        QByteArray text;
+    };
+    std::optional<QHash<QUrl, Object>> objects(const QUrl& calendar, const QList<QUrl>& urls);
     // Where the requests wait for the server: a window's program runs each aside (on a worker,
     // its event loop turning meanwhile), so that no reminder waits for the network.
     using Aside = std::function<void(const std::function<void()>& work)>;

@@ -121,8 +121,9 @@ QString DoseTasks::taskUid(const QString& planUid, double eventTime) {
     return planUid + QLatin1Char('#') + utcText(eventTime);
 }
 
-QHash<QString, DoseTasks::Task> DoseTasks::tasks() const {
-    QHash<QString, Task> out;
+const QHash<QString, DoseTasks::Task>& DoseTasks::tasks() const {
+    if (m_known) return *m_known;
+    QHash<QString, Task>& out = m_known.emplace();
     QSqlQuery& q = m_db.run(QStringLiteral("SELECT UID, HREF, ETAG, HASH, TASKFOR FROM syncstate WHERE PATIENTREF = ? "
                                            "AND TASKFOR IS NOT NULL"),
                             {m_patientRef});
@@ -147,12 +148,14 @@ void DoseTasks::keep(const Task& t) {
                  {m_patientRef, t.uid, t.href, t.etag, t.hash, t.planUid})
             .finish();
     });
+    if (m_known) m_known->insert(t.uid, t);
 }
 
 void DoseTasks::forget(const QString& uid) {
     m_db.run(QStringLiteral("DELETE FROM syncstate WHERE PATIENTREF = ? AND UID = ? AND TASKFOR IS NOT NULL"),
              {m_patientRef, uid})
         .finish();
+    if (m_known) m_known->remove(uid);
 }
 
 void DoseTasks::readAnswers(double now) {
@@ -218,7 +221,7 @@ void DoseTasks::take(const QUrl& url, const QString& etag, const QByteArray& ics
     const auto plan = plans::PlanStore(m_db).findByUid(m_patientRef, planUid);
     const auto eventTime = localOf(t.uid.mid(hash + 1), QString());
     if (!plan || !eventTime) return;
-    const QHash<QString, Task> known = tasks();
+    const QHash<QString, Task>& known = tasks();
     if (known.contains(t.uid) && known.value(t.uid).href != url.toString()) {
         report.notes << QStringLiteral("Two tasks on the server are the dose %1; the one first seen is used.").arg(t.uid);
         return;
@@ -268,7 +271,7 @@ void DoseTasks::take(const QUrl& url, const QString& etag, const QByteArray& ics
 }
 
 void DoseTasks::forgetGone(const QSet<QString>& hrefs, bool whole) {
-    for (const Task& t : tasks()) {
+    for (const Task& t : QHash<QString, Task>(tasks())) { // a copy: forgetting writes
         const bool gone = whole ? !hrefs.contains(t.href) : hrefs.contains(t.href);
         if (gone && !t.etag.isEmpty()) forget(t.uid);
     }
@@ -312,7 +315,7 @@ bool DoseTasks::put(const plans::Plan& plan, double eventTime, const Task* known
 
 void DoseTasks::send(double now, SyncReport& report) {
     readAnswers(now);
-    QHash<QString, Task> known = tasks();
+    QHash<QString, Task> known = tasks(); // a copy: the loops below write
     QSet<QString> wanted;
     const QList<plans::Plan> all = plans::PlanStore(m_db).loadAll(m_patientRef);
     QHash<QString, plans::Plan> byUid;

@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QSet>
 #include <QStringList>
+#include <optional>
 
 namespace vantrel::data {
 class Database;
@@ -37,7 +38,6 @@ public:
     static bool isTask(const QByteArray& ics);
     // The task's UID for a dose: the plan's UID and the dose's time in UTC.
     static QString taskUid(const QString& planUid, double eventTime);
-    static bool isTaskUid(const QString& uid) { return uid.contains(QLatin1Char('#')); }
 
     // The tasks known on the server, by address, with their ETags.
     QHash<QString, QString> knownEtags() const;
@@ -52,7 +52,7 @@ private:
     struct Task {
         QString uid, href, etag, hash, planUid;
     };
-    QHash<QString, Task> tasks() const; // by UID
+    const QHash<QString, Task>& tasks() const; // by UID, read once and kept as they are written
     void keep(const Task& t);
     void forget(const QString& uid);
     QByteArray taskText(const plans::Plan& plan, double eventTime, QChar state, double answeredAt) const;
@@ -74,6 +74,7 @@ private:
     QHash<QPair<int, double>, std::pair<QChar, double>> m_answers; // by plan and dose time
     bool m_answersRead = false;
     bool m_refused = false; // the calendar takes no tasks
+    mutable std::optional<QHash<QString, Task>> m_known;
 };
 
 } // namespace vantrel::sync

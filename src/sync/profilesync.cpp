@@ -111,8 +111,12 @@ ProfileSync::ProfileSync(data::Database& db, plans::Household& household, CalDav
     : m_db(db), m_household(household), m_server(server), m_patientRef(patientRef), m_calendar(calendar),
       m_zoneId(zoneId), m_alarms(reminders ? plans::Alarms::WithoutMail : plans::Alarms::None), m_taskDays(taskDays) {
     if (!m_calendar.path().endsWith(QLatin1Char('/'))) m_calendar.setPath(m_calendar.path() + QLatin1Char('/'));
+    QSqlQuery& q = m_db.run(QStringLiteral("SELECT HREF FROM syncstate WHERE PATIENTREF = ? AND UID = ?"), {patientRef, kTaskListRow});
+    if (q.next()) m_taskList = QUrl(q.value(0).toString());
+    q.finish();
     if (m_taskDays > 0)
-        m_tasks = std::make_unique<DoseTasks>(db, household, server, patientRef, m_calendar, m_taskDays, reminders);
+        m_tasks = std::make_unique<DoseTasks>(db, household, server, patientRef, m_taskList.isEmpty() ? m_calendar : m_taskList,
+                                              m_taskDays, reminders);
 }
 
 plans::Alarms ProfileSync::alarmsFor(const plans::Plan& plan) const {
@@ -123,8 +127,8 @@ plans::Alarms ProfileSync::alarmsFor(const plans::Plan& plan) const {
 QHash<QString, ProfileSync::Item> ProfileSync::items() const {
     QHash<QString, Item> out;
     QSqlQuery& q = m_db.run(QStringLiteral("SELECT UID, HREF, ETAG, HASH, HELD, SUMMARY, KEPT, SOURCE FROM syncstate WHERE PATIENTREF = ? AND UID <> '' "
-                                           "AND TASKFOR IS NULL"),
-                            {m_patientRef});
+                                           "AND UID <> ? AND TASKFOR IS NULL"),
+                            {m_patientRef, kTaskListRow});
     while (q.next())
         out.insert(q.value(0).toString(), {q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
                                            q.value(3).toString(), q.value(4).toString(), q.value(5).toString(),
@@ -144,16 +148,17 @@ void ProfileSync::keep(const Item& item) {
     });
 }
 
-QString ProfileSync::storedToken() const {
-    QSqlQuery& q = m_db.run(QStringLiteral("SELECT ETAG FROM syncstate WHERE PATIENTREF = ? AND UID = ''"), {m_patientRef});
+QString ProfileSync::storedToken(bool taskList) const {
+    QSqlQuery& q = m_db.run(QStringLiteral("SELECT ETAG FROM syncstate WHERE PATIENTREF = ? AND UID = ?"),
+                            {m_patientRef, taskList ? kTaskListRow : QStringLiteral("")});
     const QString token = q.next() ? q.value(0).toString() : QString();
     q.finish();
     return token;
 }
 
-void ProfileSync::keepToken(const QString& token) {
-    m_db.run(QStringLiteral("UPDATE syncstate SET ETAG = ? WHERE PATIENTREF = ? AND UID = ''"),
-             {token.isEmpty() ? QVariant() : QVariant(token), m_patientRef})
+void ProfileSync::keepToken(const QString& token, bool taskList) {
+    m_db.run(QStringLiteral("UPDATE syncstate SET ETAG = ? WHERE PATIENTREF = ? AND UID = ?"),
+             {token.isEmpty() ? QVariant() : QVariant(token), m_patientRef, taskList ? kTaskListRow : QStringLiteral("")})
         .finish();
 }
 
@@ -161,19 +166,75 @@ void ProfileSync::forget(const QString& uid) {
     m_db.run(QStringLiteral("DELETE FROM syncstate WHERE PATIENTREF = ? AND UID = ?"), {m_patientRef, uid}).finish();
 }
 
+std::optional<HttpResponse> ProfileSync::fetch(const QUrl& url) {
+    HttpResponse got = m_server.send("GET", url);
+    if (got.status == 404) return std::nullopt; // gone meanwhile: the next listing says so
+    if (got.status != 200) throw SyncError(QStringLiteral("The server did not give %1 (%2).").arg(url.toString()).arg(got.status));
+    return got;
+}
+
+void ProfileSync::readEach(const QUrl& collection, const QList<std::pair<QUrl, QString>>& listed, const Use& use) {
+    constexpr qsizetype kBatch = 100;
+    for (qsizetype at = 0; at < listed.size(); at += kBatch) {
+        const QList<std::pair<QUrl, QString>> batch = listed.mid(at, kBatch);
+        QList<QUrl> urls;
+        for (const auto& [url, etag] : batch)
+            urls << url;
+        std::optional<QHash<QUrl, CalDav::Object>> got;
+        if (!m_oneByOne) got = m_server.objects(collection, urls);
+        m_oneByOne = !got;
+        if (!got) got.emplace();
+        // One the answer left out (or a server without the report): asked for alone.
+        for (const auto& [url, etag] : batch)
+            if (!got->contains(url))
+                if (const std::optional<HttpResponse> one = fetch(url)) got->insert(url, {etagOf(*one), one->body});
+        m_db.transaction([&] {
+            for (const auto& [url, etag] : batch)
+                if (const auto it = got->constFind(url); it != got->cend())
+                    use(url, it->etag.isEmpty() ? etag : it->etag, it->text);
+        });
+    }
+}
+
+void ProfileSync::readTaskList(double now, SyncReport& report) {
+    const QString token = storedToken(true);
+    const std::optional<CalDav::Changes> changes = m_server.changesSince(m_taskList, token);
+    const bool whole = !changes || token.isEmpty();
+    const QHash<QUrl, QString> listed = changes ? changes->changed : m_server.listing(m_taskList);
+    const QHash<QString, QString> known = m_tasks->knownEtags();
+    QSet<QString> present, removed;
+    QList<std::pair<QUrl, QString>> toRead;
+    for (auto it = listed.cbegin(); it != listed.cend(); ++it) {
+        present.insert(it.key().toString());
+        if (known.value(it.key().toString()) != it.value()) toRead.append({it.key(), it.value()});
+    }
+    readEach(m_taskList, toRead, [&](const QUrl& url, const QString& etag, const QByteArray& text) {
+        if (!DoseTasks::isTask(text)) return;
+        m_tasks->take(url, etag, text, now, report);
+        ++report.tasksTaken;
+    });
+    if (changes && !whole)
+        for (const QUrl& url : changes->removed)
+            removed.insert(url.toString());
+    m_tasks->forgetGone(whole ? present : removed, whole);
+    keepToken(changes ? changes->token : QString(), true);
+}
+
 // An object of the server read as the import reads it, and written here through the household's
 // writer: the plan of its UID updated, or a plan added.
 void ProfileSync::take(const QUrl& url, const QString& etag, const QHash<QString, Item>& known, double now,
                        SyncReport& report) {
-    const HttpResponse got = m_server.send("GET", url);
-    if (got.status == 404) return; // gone meanwhile: the next listing says so
-    if (got.status != 200) throw SyncError(QStringLiteral("The server did not give %1 (%2).").arg(url.toString()).arg(got.status));
-    const QString uid = uidIn(got.body);
+    const std::optional<HttpResponse> fetched = fetch(url);
+    if (fetched) takeObject(url, etagOf(*fetched).isEmpty() ? etag : etagOf(*fetched), fetched->body, known, now, report);
+}
+
+void ProfileSync::takeObject(const QUrl& url, const QString& current, const QByteArray& text,
+                             const QHash<QString, Item>& known, double now, SyncReport& report) {
+    const QString uid = uidIn(text);
     const QString href = url.toString();
-    const QString current = etagOf(got).isEmpty() ? etag : etagOf(got);
-    if (DoseTasks::isTask(got.body)) {
+    if (DoseTasks::isTask(text)) {
         if (m_tasks) {
-            m_tasks->take(url, current, got.body, now, report);
+            m_tasks->take(url, current, text, now, report);
             ++report.tasksTaken;
         }
         return;
@@ -182,7 +243,7 @@ void ProfileSync::take(const QUrl& url, const QString& etag, const QHash<QString
     // Where the plan's event carries no alarm of ours (a dose whose alarm rides on its tasks, or
     // reminders kept off the server), every alarm there is another program's.
     const auto mine = plans::PlanStore(m_db).findByUid(m_patientRef, uid);
-    const ForeignSplit split = splitForeign(got.body, mine && alarmsFor(*mine) == plans::Alarms::None);
+    const ForeignSplit split = splitForeign(text, mine && alarmsFor(*mine) == plans::Alarms::None);
     const plans::ParsedCalendar parsed = plans::parseCalendar(split.ours);
     const plans::CalendarEvent* event = parsed.events.size() == 1 ? &parsed.events.first() : nullptr;
     if (!event || !event->plan) {
@@ -266,18 +327,22 @@ SyncReport ProfileSync::run(double now) {
         listed = m_server.listing(m_calendar);
     QSet<QString> present, removedThere;
     const QHash<QString, QString> taskEtags = m_tasks ? m_tasks->knownEtags() : QHash<QString, QString>();
+    QList<std::pair<QUrl, QString>> toRead;
     for (auto it = listed.cbegin(); it != listed.cend(); ++it) {
         const QString href = it.key().toString();
         present.insert(href);
         const QString uid = uidOfHref.value(href);
         if (!uid.isEmpty() && known.value(uid).etag == it.value()) continue;
         if (taskEtags.contains(href) && taskEtags.value(href) == it.value()) continue;
-        take(it.key(), it.value(), known, now, report);
+        toRead.append({it.key(), it.value()});
     }
+    readEach(m_calendar, toRead, [&](const QUrl& url, const QString& etag, const QByteArray& text) {
+        takeObject(url, etag, text, known, now, report);
+    });
     if (changes && !whole)
         for (const QUrl& url : changes->removed)
             removedThere.insert(url.toString());
-    if (m_tasks) m_tasks->forgetGone(whole ? present : removedThere, whole);
+    if (m_tasks && m_taskList.isEmpty()) m_tasks->forgetGone(whole ? present : removedThere, whole);
     known = items();
     for (const Item& i : known) {
         if (i.etag.isEmpty() && i.held.isEmpty()) continue; // to be sent anew (kept by the person)
@@ -295,6 +360,7 @@ SyncReport ProfileSync::run(double now) {
         }
     }
     keepToken(changes ? changes->token : QString());
+    if (m_tasks && !m_taskList.isEmpty()) readTaskList(now, report);
 
     // Out: each plan that changed since it was last sent, and each plan removed here.
     known = items();
@@ -421,25 +487,53 @@ QStringList connectProfiles(data::Database& db, CalDav& server) {
         profiles.append({q.value(0).toInt(), q.value(1).toString()});
     q.finish();
     QStringList lines;
+    // The address kept for a profile's calendar, or for its task list.
+    const auto keptAt = [&](int ref, bool list) {
+        QSqlQuery& was = db.run(QStringLiteral("SELECT HREF FROM syncstate WHERE PATIENTREF = ? AND UID = ?"),
+                                {ref, list ? kTaskListRow : QStringLiteral("")});
+        const QString before = was.next() ? was.value(0).toString() : QString();
+        was.finish();
+        return before;
+    };
     for (const auto& [ref, name] : profiles) {
         const QString wanted = QStringLiteral("%1 (Vantrel Planner)").arg(name);
-        QUrl url;
+        RemoteCalendar found;
         for (const RemoteCalendar& c : calendars)
-            if (c.name == wanted) url = c.url;
-        const bool made = url.isEmpty();
-        if (made) url = server.makeCalendar(wanted);
+            if (c.name == wanted && c.events) found = c;
+        const bool made = found.url.isEmpty();
+        if (made) found = {server.makeCalendar(wanted), wanted};
+        // A calendar that keeps tasks apart from events (one made so by another program, or a
+        // server that makes them so): the doses' tasks go to a task list of their own beside it.
+        QUrl taskList;
+        bool listMade = false;
+        const QString listName = QStringLiteral("%1 (Vantrel Planner) doses").arg(name);
+        if (!found.tasks) {
+            for (const RemoteCalendar& c : calendars)
+                if (c.name == listName && c.tasks) taskList = c.url;
+            listMade = taskList.isEmpty();
+            if (listMade) taskList = server.makeCalendar(listName, CalDav::Takes::TasksAlone);
+        }
         db.transaction([&] {
             // Another calendar than before (the old one was removed, say): what was kept of the old
-            // one goes, so that every plan is sent to the new one.
-            QSqlQuery& was = db.run(QStringLiteral("SELECT HREF FROM syncstate WHERE PATIENTREF = ? AND UID = ''"), {ref});
-            const QString before = was.next() ? was.value(0).toString() : QString();
-            was.finish();
-            if (before != url.toString()) db.run(QStringLiteral("DELETE FROM syncstate WHERE PATIENTREF = ?"), {ref}).finish();
-            db.run(QStringLiteral("DELETE FROM syncstate WHERE PATIENTREF = ? AND UID = ''"), {ref}).finish();
-            db.run(QStringLiteral("INSERT INTO syncstate (PATIENTREF, UID, HREF) VALUES (?, '', ?)"), {ref, url.toString()})
+            // one goes, so that every plan is sent to the new one. So with the task list and
+            // the tasks kept of it.
+            if (keptAt(ref, false) != found.url.toString())
+                db.run(QStringLiteral("DELETE FROM syncstate WHERE PATIENTREF = ?"), {ref}).finish();
+            else if (keptAt(ref, true) != taskList.toString())
+                db.run(QStringLiteral("DELETE FROM syncstate WHERE PATIENTREF = ? AND TASKFOR IS NOT NULL"), {ref}).finish();
+            db.run(QStringLiteral("DELETE FROM syncstate WHERE PATIENTREF = ? AND UID IN ('', ?)"), {ref, kTaskListRow})
                 .finish();
+            db.run(QStringLiteral("INSERT INTO syncstate (PATIENTREF, UID, HREF) VALUES (?, '', ?)"), {ref, found.url.toString()})
+                .finish();
+            if (!taskList.isEmpty())
+                db.run(QStringLiteral("INSERT INTO syncstate (PATIENTREF, UID, HREF) VALUES (?, ?, ?)"),
+                       {ref, kTaskListRow, taskList.toString()})
+                    .finish();
         });
-        lines << QStringLiteral("%1: %2 (%3)").arg(name, url.toString(), made ? QStringLiteral("made") : QStringLiteral("found"));
+        lines << QStringLiteral("%1: %2 (%3)").arg(name, found.url.toString(), made ? QStringLiteral("made") : QStringLiteral("found"));
+        if (!taskList.isEmpty())
+            lines << QStringLiteral("%1's doses: %2 (%3)")
+                         .arg(name, taskList.toString(), listMade ? QStringLiteral("made") : QStringLiteral("found"));
     }
     return lines;
 }

@@ -11,6 +11,7 @@
 #include "sync/caldav.h"
 #include "sync/dosetasks.h"
 
+#include <functional>
 #include <memory>
 
 #include <QStringList>
@@ -60,9 +61,20 @@ private:
     void keep(const Item& item);
     void forget(const QString& uid);
     void keepWhatTheServerHasNot(const plans::Plan& mine, plans::Plan& theirs) const;
-    QString storedToken() const;
-    void keepToken(const QString& token);
+    // The sync token kept for the calendar, or for the task list.
+    QString storedToken(bool taskList = false) const;
+    void keepToken(const QString& token, bool taskList = false);
+    // An object of the server as it is now; nothing where it is gone meanwhile.
+    std::optional<HttpResponse> fetch(const QUrl& url);
+    // The objects listed (address, ETag) read from the server, many at a time where it can, each
+    // handed to `use` with its ETag and text; the writes of each batch land together.
+    using Use = std::function<void(const QUrl& url, const QString& etag, const QByteArray& text)>;
+    void readEach(const QUrl& collection, const QList<std::pair<QUrl, QString>>& listed, const Use& use);
+    // In from the profile's task list of its own: the tasks changed there, their answers taken.
+    void readTaskList(double now, SyncReport& report);
     void take(const QUrl& url, const QString& etag, const QHash<QString, Item>& known, double now, SyncReport& report);
+    void takeObject(const QUrl& url, const QString& etag, const QByteArray& text, const QHash<QString, Item>& known,
+                    double now, SyncReport& report);
     // The alarms a plan's event carries: none for a dose whose doses are tasks with alarms.
     plans::Alarms alarmsFor(const plans::Plan& plan) const;
 
@@ -71,10 +83,12 @@ private:
     CalDav& m_server;
     int m_patientRef;
     QUrl m_calendar;
+    QUrl m_taskList; // where the server keeps tasks apart from events; else empty
     QString m_zoneId;
     plans::Alarms m_alarms;
     int m_taskDays;
     std::unique_ptr<DoseTasks> m_tasks;
+    bool m_oneByOne = false; // the server reads no objects many at a time
 };
 
 // Each profile's calendar on the server: the one named "<Name> (Vantrel Planner)", or one made
@@ -103,6 +117,9 @@ QList<HeldObject> heldObjects(data::Database& db);
 // A plan removed on the server that the person keeps: the next sync sends it there anew.
 void sendAgain(data::Database& db, int patientRef, const QString& uid);
 inline const QString kRemovedThere = QStringLiteral("removed on the server");
+// The row of `syncstate` that keeps a profile's task list (where the server keeps tasks apart
+// from events): its address, and its sync token as the ETag.
+inline const QString kTaskListRow = QStringLiteral("#tasks");
 
 // The text of a plan's object, and what is compared to tell whether it changed (the text without
 // its time stamp, which every export writes anew).

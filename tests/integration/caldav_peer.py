@@ -14,6 +14,7 @@
 #        caldav_peer.py URL USER PASSWORD expand UID FROM TO   (each occurrence's start in UTC, by
 #                                                   python3-recurring-ical-events; FROM, TO as YYYY-MM-DD)
 #        caldav_peer.py URL USER PASSWORD tasklist NAME           (a calendar of tasks only)
+#        caldav_peer.py URL USER PASSWORD eventcalendar NAME      (a calendar of events only)
 #        caldav_peer.py URL USER PASSWORD dropcalendar NAME       (the calendar removed, events and all)
 import re
 import sys
@@ -39,9 +40,10 @@ def event(cals, uid):
 
 def main():
     url, user, password, what = sys.argv[1:5]
-    if what == "tasklist":
+    if what in ("tasklist", "eventcalendar"):
         principal = caldav.DAVClient(url, username=user, password=password).principal()
-        principal.make_calendar(name=sys.argv[5], supported_calendar_component_set=["VTODO"])
+        principal.make_calendar(name=sys.argv[5],
+                                supported_calendar_component_set=["VTODO" if what == "tasklist" else "VEVENT"])
         return
     cals = calendars(url, user, password)
     if what == "dropcalendar":

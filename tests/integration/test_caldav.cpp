@@ -594,6 +594,39 @@ private slots:
         QCOMPARE(r.out.count("takes no tasks"), 1);
     }
 
+    // A calendar made by another program for events alone, as some servers keep tasks apart: the
+    // doses' tasks go to a task list of their own beside it, a task ticked off there is the dose
+    // taken here, and connecting again finds the same list.
+    void aCalendarThatKeepsTasksApart() {
+        QVERIFY(peer({"eventcalendar", "Kim (Vantrel Planner)"}).code == 0);
+        const QString dir = m_box.path("kim");
+        QDateTime first = QDateTime::currentDateTime().addSecs(3600);
+        first.setTime(QTime(first.time().hour(), first.time().minute()));
+        const QString uid = seedDailyDose(dir, "Kim", "Warfarin", dt::fromQDateTime(first));
+        const Run account = planner(dir, {"--sync-account", m_url, "--sync-user", "alice"}, "s3cret\n");
+        QVERIFY2(account.code == 0 && account.out.contains("(found)") &&
+                     QRegularExpression("Kim's doses: \\S+ \\(made\\)").match(account.out).hasMatch(),
+                 qPrintable(account.out + account.err));
+        const Run sent = planner(dir, {"--sync-now"});
+        QVERIFY2(sent.code == 0 && sent.out.contains("Kim: 1 sent") && sent.out.contains("dose tasks: 2 sent"),
+                 qPrintable(sent.out + sent.err));
+        const QString task = uid + "#" + first.toUTC().toString("yyyyMMdd'T'HHmmss'Z'");
+        QVERIFY2(peer({"tasks"}).out.contains(task + "|"), qPrintable(peer({"tasks"}).out));
+        const QDateTime ticked = first.addSecs(240);
+        QVERIFY(peer({"complete", task, ticked.toUTC().toString("yyyyMMdd'T'HHmmss'Z'")}).code == 0);
+
+        const Run again = planner(dir, {"--sync-account", m_url, "--sync-user", "alice"}, "s3cret\n");
+        QVERIFY2(QRegularExpression("Kim's doses: \\S+ \\(found\\)").match(again.out).hasMatch(), qPrintable(again.out));
+        const Run back = planner(dir, {"--sync-now"});
+        QVERIFY2(back.code == 0 && back.out.contains("dose tasks: 0 sent, 1 read"), qPrintable(back.out + back.err));
+        data::Database db(QStringLiteral("kim"));
+        db.open(dir);
+        const auto taken = plans::DoseLog(db).findByUid(1, uid, dt::fromQDateTime(first));
+        QVERIFY(taken && taken->STATE == plans::Answer::Taken && taken->elsewhere);
+        QCOMPARE(dt::toQDateTime(taken->ACTEDAT), ticked);
+        QCOMPARE(test::count(db, "doselog"), 1);
+    }
+
     void aServerThatMisbehaves_data() {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<int>("code");
