@@ -11,6 +11,7 @@
 #        caldav_peer.py URL USER PASSWORD tasks                 (every task: UID|DUE in UTC|STATUS|alarm)
 #        caldav_peer.py URL USER PASSWORD complete UID YYYYMMDDTHHMMSSZ   (ticked off then)
 #        caldav_peer.py URL USER PASSWORD cancel UID
+#        caldav_peer.py URL USER PASSWORD deletetask UID
 #        caldav_peer.py URL USER PASSWORD expand UID FROM TO   (each occurrence's start in UTC, by
 #                                                   python3-recurring-ical-events; FROM, TO as YYYY-MM-DD)
 #        caldav_peer.py URL USER PASSWORD tasklist NAME           (a calendar of tasks only)
@@ -36,6 +37,15 @@ def event(cals, uid):
         except caldav.error.NotFoundError:
             continue
     raise SystemExit("no event " + uid)
+
+
+def task(cals, uid):
+    for cal in cals:
+        try:
+            return cal.todo_by_uid(uid)
+        except caldav.error.NotFoundError:
+            continue
+    raise SystemExit("no task " + uid)
 
 
 def main():
@@ -89,6 +99,8 @@ def main():
                        "END:VEVENT\r\nEND:VCALENDAR\r\n" % (uid, start, summary, rule))
     elif what == "delete":
         event(cals, sys.argv[5]).delete()
+    elif what == "deletetask":
+        task(cals, sys.argv[5]).delete()
     elif what == "annotate":
         # As a phone and Thunderbird do: the person adds an alarm the day before, the alarm that
         # rang is acknowledged, and the program leaves its mark on the event.
@@ -112,15 +124,7 @@ def main():
                                        vtodo.get("status"), trigger))
     elif what in ("complete", "cancel"):
         # As a phone's task list does when the person ticks the task off, or cancels it.
-        todo = None
-        for cal in cals:
-            try:
-                todo = cal.todo_by_uid(sys.argv[5])
-                break
-            except caldav.error.NotFoundError:
-                continue
-        if todo is None:
-            raise SystemExit("no task " + sys.argv[5])
+        todo = task(cals, sys.argv[5])
         text = todo.data.replace("\r\n ", "")
         text = re.sub(r"^STATUS:.*\r?\n", "", text, flags=re.M)
         stamp = datetime.now(timezone.utc).strftime("%Y%m%dT%H%M%SZ")

@@ -9,13 +9,18 @@
 #   gone      lists the calendar with 404 (the calendar was removed)
 #   etagless  takes objects (201) without saying their ETag, which only the listing gives
 #   eventsonly  a calendar for events alone: refuses every task (403), takes events
+#   oldtasks  holds 10,000 tasks of long-past doses of the plan "eve-dose@vantrel-test", reads
+#             objects many at a time (calendar-multiget), and removes them one by one
+#   twins     holds two tasks of one dose (one UID), both ticked off
 #   racing    takes a new object, but every change of one is refused (412) as changed meanwhile:
 #             another device keeps writing an older version of it (07:00, changed in 2000)
 # Prints its port on the first line, then serves until killed.
 # usage: hostile_caldav.py MODE
+import html
 import itertools
 import re
 import sys
+from datetime import date, timedelta
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 MODE = sys.argv[1]
@@ -30,6 +35,24 @@ MULTI = ('<?xml version="1.0" encoding="utf-8"?>\n<d:multistatus xmlns:d="DAV:" 
 def response(href, props):
     return ("<d:response><d:href>%s</d:href><d:propstat><d:prop>%s</d:prop>"
             "<d:status>HTTP/1.1 200 OK</d:status></d:propstat></d:response>" % (href, props))
+
+
+def task(uid, extra=""):
+    return ("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//phone//EN\r\nBEGIN:VTODO\r\nUID:%s\r\n"
+            "DTSTAMP:20250101T000000Z\r\nSUMMARY:Vitamin D (Eve)\r\nDUE:%s\r\n%sEND:VTODO\r\nEND:VCALENDAR\r\n"
+            % (uid, uid.split("#")[1], extra)).encode()
+
+
+if MODE == "oldtasks":
+    for i in range(10000):
+        # 8:00 in New York on each day from 1990 on: long past, and each a dose of the daily plan.
+        day = date(1990, 1, 1) + timedelta(days=i)
+        uid = "eve-dose@vantrel-test#%sT130000Z" % day.strftime("%Y%m%d")
+        objects["/cal/c1/old-%d.ics" % i] = task(uid)
+if MODE == "twins":
+    for n in (1, 2):
+        objects["/cal/c1/twin-%d.ics" % n] = task("eve-dose@vantrel-test#20270105T130000Z",
+                                                  "STATUS:COMPLETED\r\nCOMPLETED:20270105T130400Z\r\n")
 
 
 class Handler(BaseHTTPRequestHandler):
@@ -74,8 +97,20 @@ class Handler(BaseHTTPRequestHandler):
         self.answer(207, xml.encode(), [("Content-Type", "application/xml; charset=utf-8")])
 
     def do_REPORT(self):
-        self.body()
+        asked = self.body().decode()
+        if MODE == "oldtasks" and "calendar-multiget" in asked:
+            hrefs = re.findall(r"<d:href>([^<]*)</d:href>", asked)
+            xml = MULTI % "".join(
+                response(h, "<d:getetag>%s</d:getetag><c:calendar-data>%s</c:calendar-data>"
+                         % (etags.get(h, '"%d"' % len(objects[h])), html.escape(objects[h].decode())))
+                for h in hrefs if h in objects)
+            return self.answer(207, xml.encode(), [("Content-Type", "application/xml; charset=utf-8")])
         self.answer(403)  # no sync tokens here
+
+    def do_DELETE(self):
+        if objects.pop(self.path, None) is None:
+            return self.answer(404)
+        self.answer(204)
 
     def do_PUT(self):
         data = self.body()

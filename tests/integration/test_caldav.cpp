@@ -14,10 +14,12 @@
 #include "support/testsupport.h"
 
 #include <QDir>
+#include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QThread>
 #include <QTimeZone>
 #include <QUrl>
 #include <csignal>
@@ -60,6 +62,54 @@ class TestCalDav : public QObject {
 
     Run peer(const QStringList& args) {
         return run(kPython, QStringList{QFINDTESTDATA("caldav_peer.py"), m_url, "alice", "s3cret"} + args);
+    }
+
+    // One sync of a data folder at a chosen moment, as the running planner makes it.
+    sync::ProfileOutcome syncAt(const QString& dir, double now) {
+        data::Database db(QStringLiteral("sync"));
+        db.open(dir);
+        plans::Household household(db);
+        sync::CalDav dav({m_url, "alice", "s3cret"});
+        return sync::syncProfiles(db, household, dav, QString::fromUtf8(QTimeZone::systemTimeZoneId()), now).value(0);
+    }
+
+    // The tasks of a plan on the server, as the other device lists them: "#<dose>|DUE|STATUS|alarm".
+    QStringList tasksOf(const QString& uid) {
+        QStringList out;
+        for (const QString& l : peer({"tasks"}).out.split('\n', Qt::SkipEmptyParts))
+            if (l.startsWith(uid)) out << l.mid(uid.size());
+        out.sort();
+        return out;
+    }
+
+    // Where Radicale keeps the objects of the folder's (first) calendar.
+    QString calendarFolder(const QString& dir) {
+        data::Database db(QStringLiteral("where"));
+        db.open(dir);
+        QSqlQuery& q = db.run("SELECT HREF FROM syncstate WHERE UID = ''");
+        const QString href = q.next() ? q.value(0).toString() : QString();
+        q.finish();
+        return m_box.path("radicale/storage/collection-root") + QUrl(href).path();
+    }
+
+    // A sync of the folder, killed (kill -9) once the calendar holds `atLeast` objects; false
+    // where it ended before.
+    bool syncKilledAt(const QString& dir, int atLeast) {
+        QProcess sync;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", m_box.path("config"));
+        sync.setProcessEnvironment(env);
+        sync.start(qEnvironmentVariable("VANTREL_PLANNER"), {"--data-dir", dir, "--sync-now"});
+        if (!sync.waitForStarted()) return false;
+        const QString folder = calendarFolder(dir);
+        QDeadlineTimer deadline(60000);
+        while (QDir(folder).entryList({"*.ics"}, QDir::Files).size() < atLeast && sync.state() != QProcess::NotRunning &&
+               !deadline.hasExpired())
+            QThread::msleep(20);
+        const bool killed = sync.state() != QProcess::NotRunning;
+        if (killed) ::kill(static_cast<pid_t>(sync.processId()), SIGKILL);
+        sync.waitForFinished(10000);
+        return killed;
     }
 
     // A profile with one medicine and a daily dose of it, in a data folder of its own; the dose's UID.
@@ -210,23 +260,7 @@ private slots:
         }
         for (const QString& dir : {desk, laptop})
             QVERIFY(planner(dir, {"--sync-account", m_url, "--sync-user", "alice"}, "s3cret\n").code == 0);
-        const QString zone = QString::fromUtf8(QTimeZone::systemTimeZoneId());
-        // One sync of a data folder at a chosen moment, as the running planner makes it.
-        const auto syncAt = [&](const QString& dir, double now) {
-            data::Database db(QStringLiteral("sync"));
-            db.open(dir);
-            plans::Household household(db);
-            sync::CalDav dav({m_url, "alice", "s3cret"});
-            const QList<sync::ProfileOutcome> out = sync::syncProfiles(db, household, dav, zone, now);
-            return out.value(0);
-        };
-        const auto tasks = [&] {
-            QStringList out;
-            for (const QString& l : peer({"tasks"}).out.split('\n', Qt::SkipEmptyParts))
-                if (l.startsWith(uid)) out << l.mid(uid.size());
-            out.sort();
-            return out;
-        };
+        const auto tasks = [&] { return tasksOf(uid); };
         const sync::ProfileOutcome first = syncAt(desk, dt::encode(2027, 3, 13, 6, 0));
         QVERIFY2(first.error.isEmpty(), qPrintable(first.error));
         QCOMPARE(first.report.tasksSent, 2);
@@ -296,6 +330,72 @@ private slots:
         const auto there = plans::DoseLog(db).findByUid(1, uid, dt::encode(2027, 4, 1, 8, 0));
         QVERIFY(there && there->STATE == plans::Answer::Taken && there->elsewhere);
         QCOMPARE(dt::toQDateTime(there->ACTEDAT), QDateTime(QDate(2027, 4, 1), QTime(8, 1)));
+    }
+
+    // A task deleted by hand on a phone is made again while its dose is still to come, never for
+    // one past; a clock set back two days and put right again doubles nothing, answers nothing
+    // and removes no coming task.
+    void tasksDeletedByHandAndAClockSetBack() {
+        const QString dir = m_box.path("jo");
+        const QString uid = seedDailyDose(dir, "Jo", "Digoxin", dt::encode(2027, 5, 1, 8, 0));
+        QVERIFY(planner(dir, {"--sync-account", m_url, "--sync-user", "alice"}, "s3cret\n").code == 0);
+        QVERIFY(syncAt(dir, dt::encode(2027, 5, 10, 6, 0)).error.isEmpty());
+        // 8:00 in New York is 12:00 UTC in May.
+        QCOMPARE(tasksOf(uid), QStringList({"#20270510T120000Z|2027-05-10T12:00Z|NEEDS-ACTION|P0D",
+                                            "#20270511T120000Z|2027-05-11T12:00Z|NEEDS-ACTION|P0D"}));
+        QVERIFY(peer({"deletetask", uid + "#20270511T120000Z"}).code == 0);
+        QVERIFY(syncAt(dir, dt::encode(2027, 5, 10, 7, 0)).error.isEmpty());
+        QCOMPARE(tasksOf(uid).size(), 2); // still to come: made again
+        QVERIFY(peer({"deletetask", uid + "#20270510T120000Z"}).code == 0);
+        QVERIFY(syncAt(dir, dt::encode(2027, 5, 10, 9, 0)).error.isEmpty());
+        // Today's dose, past, gets no task again; the day after tomorrow's comes into the days ahead.
+        QCOMPARE(tasksOf(uid), QStringList({"#20270511T120000Z|2027-05-11T12:00Z|NEEDS-ACTION|P0D",
+                                            "#20270512T120000Z|2027-05-12T12:00Z|NEEDS-ACTION|P0D"}));
+
+        QVERIFY(syncAt(dir, dt::encode(2027, 5, 12, 6, 0)).error.isEmpty());
+        const QStringList before = tasksOf(uid);
+        QCOMPARE(before.size(), 3); // yesterday's, today's and tomorrow's
+        const sync::ProfileOutcome back = syncAt(dir, dt::encode(2027, 5, 10, 10, 0));
+        QVERIFY2(back.error.isEmpty(), qPrintable(back.error));
+        QCOMPARE(tasksOf(uid), before);
+        const sync::ProfileOutcome right = syncAt(dir, dt::encode(2027, 5, 12, 6, 5));
+        QVERIFY2(right.error.isEmpty(), qPrintable(right.error));
+        QCOMPARE(right.report.tasksSent, 0);
+        QCOMPARE(tasksOf(uid), before);
+        data::Database db(QStringLiteral("jo"));
+        db.open(dir);
+        QCOMPARE(test::count(db, "doselog"), 0);
+    }
+
+    // A sync killed (kill -9) while it puts the doses' tasks: the next one finishes the work, with
+    // each task on the server once and each known here once.
+    void aSyncKilledAmongTheTasksIsFinishedByTheNext() {
+        const QString dir = m_box.path("killed-tasks");
+        QDateTime first = QDateTime::currentDateTime().addSecs(3600);
+        first.setTime(QTime(first.time().hour(), 0));
+        first = first.addSecs(3600); // each dose at least an hour ahead: no dose comes due meanwhile
+        {
+            data::Database db(QStringLiteral("seed5"));
+            db.open(dir);
+            db.run("INSERT INTO patient (NAME) VALUES ('Lou')").finish();
+            db.transaction([&] {
+                for (int i = 0; i < 60; ++i)
+                    test::addDailyDose(db, QStringLiteral("Medicine %1").arg(i), dt::fromQDateTime(first.addSecs(60 * i)));
+            });
+        }
+        QVERIFY(planner(dir, {"--sync-account", m_url, "--sync-user", "alice"}, "s3cret\n").code == 0);
+        const auto onServer = [&] { return QDir(calendarFolder(dir)).entryList({"*.ics"}, QDir::Files).size(); };
+        QVERIFY2(syncKilledAt(dir, 60 + 20) && onServer() < 60 + 120, "the sync ended before it could be killed");
+        const Run finish = planner(dir, {"--sync-now"});
+        QVERIFY2(finish.code == 0, qPrintable(finish.out + finish.err));
+        QCOMPARE(onServer(), 60 + 120);
+        const Run again = planner(dir, {"--sync-now"});
+        QVERIFY2(again.code == 0 && again.out.contains("Lou: 0 sent, 0 taken.") && !again.out.contains("dose tasks"),
+                 qPrintable(again.out));
+        data::Database db(QStringLiteral("killed-tasks"));
+        db.open(dir);
+        QCOMPARE(test::count(db, "syncstate WHERE TASKFOR IS NOT NULL"), 120);
+        QCOMPARE(test::count(db, "doselog"), 0);
     }
 
     // The other device expands each event by RFC 5545's rules to the very occurrences the
@@ -497,26 +597,8 @@ private slots:
             });
         }
         QVERIFY(planner(dir, {"--sync-account", m_url, "--sync-user", "alice"}, "s3cret\n").code == 0);
-        QString calendarFolder;
-        {
-            data::Database db(QStringLiteral("where"));
-            db.open(dir);
-            QSqlQuery& q = db.run("SELECT HREF FROM syncstate WHERE UID = ''");
-            QVERIFY(q.next());
-            calendarFolder = m_box.path("radicale/storage/collection-root") + QUrl(q.value(0).toString()).path();
-            q.finish();
-        }
-        QProcess sync;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("XDG_CONFIG_HOME", m_box.path("config"));
-        sync.setProcessEnvironment(env);
-        sync.start(qEnvironmentVariable("VANTREL_PLANNER"), {"--data-dir", dir, "--sync-now"});
-        QVERIFY(sync.waitForStarted());
-        const auto sent = [&] { return QDir(calendarFolder).entryList({"*.ics"}, QDir::Files).size(); };
-        QTRY_VERIFY_WITH_TIMEOUT(sent() >= 10 || sync.state() == QProcess::NotRunning, 60000);
-        if (sync.state() != QProcess::NotRunning) ::kill(static_cast<pid_t>(sync.processId()), SIGKILL);
-        sync.waitForFinished(10000);
-        QVERIFY2(sent() < 50, "the sync ended before it could be killed");
+        const auto sent = [&] { return QDir(calendarFolder(dir)).entryList({"*.ics"}, QDir::Files).size(); };
+        QVERIFY2(syncKilledAt(dir, 10) && sent() < 50, "the sync ended before it could be killed");
 
         const Run finish = planner(dir, {"--sync-now"});
         QVERIFY2(finish.code == 0, qPrintable(finish.out + finish.err));
@@ -625,6 +707,51 @@ private slots:
         QVERIFY(taken && taken->STATE == plans::Answer::Taken && taken->elsewhere);
         QCOMPARE(dt::toQDateTime(taken->ACTEDAT), ticked);
         QCOMPARE(test::count(db, "doselog"), 1);
+    }
+
+    // 10,000 tasks of long-past doses on the server: read a hundred at a time, and removed two
+    // hundred a sync, while the coming doses get their tasks at once; nothing is written to the
+    // log for a task nobody answered.
+    void tenThousandOldTasksLeaveInBatches() {
+        QProcess hostile;
+        const QString url = startHostile(hostile, "oldtasks");
+        QVERIFY(!url.isEmpty());
+        const QString dir = m_box.path("oldtasks");
+        seedDailyDose(dir, "Eve", "Vitamin D", dt::encode(1990, 1, 1, 8, 0));
+        QVERIFY(planner(dir, {"--sync-account", url, "--sync-user", "eve"}, "pw\n").code == 0);
+        const Run first = planner(dir, {"--sync-now"});
+        QVERIFY2(first.code == 0 && first.out.contains("Eve: 1 sent") && first.out.contains("dose tasks: 202 sent, 10000 read."),
+                 qPrintable(first.out + first.err));
+        const Run second = planner(dir, {"--sync-now"});
+        hostile.kill();
+        hostile.waitForFinished();
+        QVERIFY2(second.code == 0 && second.out.contains("dose tasks: 200 sent, 0 read."), qPrintable(second.out + second.err));
+        data::Database db(QStringLiteral("oldtasks"));
+        db.open(dir);
+        QCOMPARE(test::count(db, "syncstate WHERE TASKFOR IS NOT NULL"), 10002 - 400);
+        QCOMPARE(test::count(db, "doselog"), 0);
+    }
+
+    // Two tasks of one dose (a copy a phone made): the one first seen is used, the person is told,
+    // and the dose is answered once.
+    void twoTasksOfOneDoseAnswerItOnce() {
+        QProcess hostile;
+        const QString url = startHostile(hostile, "twins");
+        QVERIFY(!url.isEmpty());
+        const QString dir = m_box.path("twins");
+        const QString uid = seedDailyDose(dir, "Eve", "Vitamin D", dt::encode(2027, 1, 4, 8, 0));
+        QVERIFY(planner(dir, {"--sync-account", url, "--sync-user", "eve"}, "pw\n").code == 0);
+        const Run r = planner(dir, {"--sync-now"});
+        hostile.kill();
+        hostile.waitForFinished();
+        QVERIFY2(r.code == 0 && r.out.contains("Two tasks on the server are the dose " + uid + "#20270105T130000Z"),
+                 qPrintable(r.out + r.err));
+        data::Database db(QStringLiteral("twins"));
+        db.open(dir);
+        QCOMPARE(test::count(db, "doselog"), 1);
+        const auto taken = plans::DoseLog(db).findByUid(1, uid, dt::encode(2027, 1, 5, 8, 0));
+        QVERIFY(taken && taken->STATE == plans::Answer::Taken);
+        QCOMPARE(dt::toQDateTime(taken->ACTEDAT), QDateTime(QDate(2027, 1, 5), QTime(8, 4)));
     }
 
     void aServerThatMisbehaves_data() {
