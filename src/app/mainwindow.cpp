@@ -13,6 +13,7 @@
 #include "base/errors.h"
 #include "base/logging.h"
 #include "core/colorschemes.h"
+#include "core/datetime.h"
 #include "core/geometry.h"
 #include "core/shared.h"
 #include "notify/activenotif.h"
@@ -631,11 +632,30 @@ void TfrmMain::resumeAfterCancelledSessionEnd() {
 void TfrmMain::notiftimerTimer() {
     m_notiftimer->stop(); // no tick starts while this one runs, message boxes included
     m_reminders->tick();
+    syncAroundReminders();
     if (m_starting) {
         startupStep("first reminder tick");
         showStartNotices();
     }
     if (!m_ctx.SessionEnding && m_ctx.db.isOpen()) m_notiftimer->start();
+}
+
+void TfrmMain::syncAroundReminders() {
+    constexpr int kEvery = 5 * 60 * 1000, kWhileOpen = 30 * 1000;
+    if (!m_ctx.settings.SyncOn || m_ctx.settings.SyncTaskDays <= 0 || !scheduler()) return;
+    const int every = m_reminders->openReminders().isEmpty() ? kEvery : kWhileOpen;
+    if (m_syncTimer->isActive() && m_syncTimer->interval() != every) m_syncTimer->start(every);
+    // Not while the server fails: its own retries wait longer.
+    if (m_syncing || m_syncFailures > 0 || m_syncSoon->isActive()) return;
+    const double now = m_ctx.clock->nowValue();
+    double next = 0;
+    const NotifList& pending = scheduler()->list();
+    for (int i = 0; i < pending.NotifCount() && next == 0; ++i)
+        if (pending[i].NotifTime > now) next = pending[i].NotifTime;
+    if (next > 0 && next - now < dt::kMinute && next != m_syncedBefore) {
+        m_syncedBefore = next;
+        m_syncSoon->start(0);
+    }
 }
 
 Scheduler* TfrmMain::scheduler() const {

@@ -181,6 +181,11 @@ private:
     QStackedWidget* PageControlEx1 = nullptr;
     CalendarPage* m_calendar = nullptr;
     std::unique_ptr<plans::Household> m_household;
+    // Where the doses are tasks on the server: a sync shortly before a reminder comes due (a dose
+    // answered on a phone just before raises no window here), and every 30 s while a reminder
+    // window is open (one answered there meanwhile closes here).
+    void syncAroundReminders();
+    double m_syncedBefore = 0; // the reminder a sync last ran ahead of
     QTimer* m_syncTimer = nullptr; // every 5 minutes
     QTimer* m_syncSoon = nullptr;  // a few seconds after a change of plans, and after the start
     bool m_syncing = false;

@@ -4,6 +4,7 @@
 #include "platform/moduleinterface.h"
 
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QTimer>
 #include <qt6keychain/keychain.h>
 
@@ -40,11 +41,23 @@ int runJob(QKeychain::Job* job, QString& error, QString* found = nullptr) {
     return outcome;
 }
 
+// A session bus to ask: without one, D-Bus would start a bus of its own for the X display
+// (autolaunch), and the keyring it may start there waits for a person to unlock it.
+bool sessionBus() {
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return true;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return !runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"));
+}
+
 } // namespace
 
 // operation: 0 read into `value`, 1 write `value`, 2 remove.
 extern "C" Q_DECL_EXPORT int vantrelKeyring(int operation, const QString& service, const QString& key, QString& value,
                                              QString& error) {
+    if (!sessionBus()) {
+        error = QStringLiteral("no session bus");
+        return NoKeyring;
+    }
     if (operation == 0) {
         auto* job = new QKeychain::ReadPasswordJob(service);
         job->setKey(key);
