@@ -67,7 +67,11 @@ std::vector<TableDef> makeTables() {
           {"UID", FT::Text, 0, 3, "", "'vantrel-plan-' || APPTID || '@vantrel-planner'"},
           // What another calendar called the event ("Dentist check-up"), shown in place of the
           // doctor's name; empty for the plans made here.
-          {"TITLE", FT::Text, 0, 4}},
+          {"TITLE", FT::Text, 0, 4},
+          // The amount of each dose ("1 tablet": 1 and "tablet"): empty for a dosing written
+          // before amounts were kept, and for appointments.
+          {"AMOUNT", FT::Real, 0, 5},
+          {"UNIT", FT::Text, 0, 5}},
          "APPTID",
          true,
          {},
@@ -140,7 +144,11 @@ std::vector<TableDef> makeTables() {
           {"CHANGEDAT", FT::DateTime, 0, 3, "", "coalesce(nullif(ACTEDAT, 0), RAISEDAT)"},
           // Where the answer was given: empty here, "another device" for one taken from the
           // calendar server (a task ticked off on a phone, or another computer's answer).
-          {"ANSWERFROM", FT::Text, 0, 4}},
+          {"ANSWERFROM", FT::Text, 0, 4},
+          // The amount of the dose as its dosing said it then ("1 tablet"), so that the history
+          // outlives a change of the dosing; empty where it said none.
+          {"AMOUNT", FT::Real, 0, 5},
+          {"UNIT", FT::Text, 0, 5}},
          "LOGID",
          true,
          {"CREATE UNIQUE INDEX %1.doselog_occurrence ON doselog (APPTID, EVENTTIME)",
@@ -175,6 +183,7 @@ QString sqlType(const FieldDef& f) {
     case FT::Boolean:
         return QStringLiteral("INTEGER");
     case FT::DateTime:
+    case FT::Real:
         return QStringLiteral("REAL");
     case FT::String:
         return QStringLiteral("VARCHAR(%1)").arg(f.width);

@@ -9,7 +9,7 @@
 
 namespace vantrel::data {
 
-enum class FieldType { AutoInc, Integer, String, Text, Memo, Boolean, DateTime };
+enum class FieldType { AutoInc, Integer, String, Text, Memo, Boolean, DateTime, Real };
 
 struct FieldDef {
     QString name;

@@ -105,12 +105,16 @@ TfrmActiveNotif::TfrmActiveNotif(Context& ctx, const ReminderOccurrence& o)
         lblAudioFile->setText(r.AUDIOFILE);
         MediaPlayer2->show();
     }
-    // Whom it is for, where the household has more than one person.
+    // Whom it is for, where the household has more than one person, and how much to take.
+    QWidget* above = notifname;
     if (o.showPerson) {
         auto* person =
             label(this, "lblFor", QStringLiteral("For: ") + displayText(o.personName, kShortDisplay), 8, 0);
         insertBelow(notifname, person, 16);
+        above = person;
     }
+    if (dose && o.amount.said())
+        insertBelow(above, label(this, "lblAmount", tr("Dose: %1").arg(displayText(o.amount.text(), kShortDisplay)), 8, 0), 16);
     buildAnswers(strip);
     if (o.lowOnPills)
         addLineAboveButtons("lblRefill", refillText(o.itemName, displayText(o.personName, kShortDisplay), *o.lowOnPills),

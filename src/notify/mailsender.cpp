@@ -7,6 +7,8 @@
 #include "plans/recipients.h"
 #include "session/context.h"
 
+#include <QCoreApplication>
+
 namespace vantrel {
 
 MailSender::MailSender() : m_worker(new QObject) {
@@ -40,7 +42,12 @@ QString forWhich(const QString& message, const ReminderOccurrence& o) {
 MailSender::Job mailJobFor(const Context& ctx, const ReminderOccurrence& o,
                            const std::function<void(const QString&)>& tell) {
     const plans::Reminder& n = o.reminder;
-    const QString from = n.EMAILFROM, to = n.EMAILTO, subject = n.EMAILSUBJECT, body = n.EMAILMESSAGE;
+    const QString from = n.EMAILFROM, to = n.EMAILTO, subject = n.EMAILSUBJECT;
+    // The message as typed, and below it how much to take, where the dosing says.
+    const QString body = o.dose() && o.amount.said()
+                             ? n.EMAILMESSAGE + QStringLiteral("\n\n") +
+                                   QCoreApplication::translate("Mail", "Dose: %1").arg(o.amount.text())
+                             : n.EMAILMESSAGE;
     const Settings& s = ctx.settings;
     const int apptId = o.APPTID;
     if (s.UseSMTP) {

@@ -238,6 +238,7 @@ void ReminderDispatcher::notifyDesktop(const ReminderOccurrence& o, bool windowI
     QStringList body;
     if (!o.personName.isEmpty()) body << QStringLiteral("For: ") + displayText(o.personName, kShortDisplay);
     body << QStringLiteral("At ") + dt::formatDateTime(dt::roundToSecond(o.eventTime));
+    if (o.dose() && o.amount.said()) body << tr("Dose: %1").arg(displayText(o.amount.text(), kShortDisplay));
     if (!o.reminder.NOTIFTEXT.isEmpty()) body << displayText(o.reminder.NOTIFTEXT, kLongDisplay);
     if (o.lowOnPills) body << refillText(o.itemName, displayText(o.personName, kShortDisplay), *o.lowOnPills);
     n.body = body.join(QLatin1Char('\n'));

@@ -64,6 +64,7 @@ ReminderOccurrence Scheduler::occurrenceOf(const plans::Plan& plan, double event
     o.personName = plan.personName;
     o.itemName = plan.itemName;
     o.itemFound = plan.itemFound;
+    if (plan.dose()) o.amount = plan.amount;
     if (plan.dose()) o.MEDREF = plan.MEDREF;
     if (plan.reminder) o.reminder = *plan.reminder;
     const auto next = plans::firstOccurrenceFrom(plan, o.eventTime + dt::kSecond);

@@ -2,6 +2,7 @@
 
 #include "core/datetime.h"
 #include "data/database.h"
+#include "plans/amount.h"
 #include "plans/occurrences.h"
 #include "plans/pills.h"
 
@@ -16,7 +17,8 @@ namespace {
 const QString kColumns =
     QStringLiteral("LOGID, PATIENTREF, APPTID, APPTTYPE, substr(ITEMNAME, 1, %1), EVENTTIME, RAISEDAT, STATE, "
                    "ACTEDAT, SNOOZEUNTIL, substr(NOTE, 1, %2), LISTED, "
-                   "(SELECT p.UID FROM planlist p WHERE p.APPTID = doselog.APPTID), ANSWERFROM")
+                   "(SELECT p.UID FROM planlist p WHERE p.APPTID = doselog.APPTID), ANSWERFROM, AMOUNT, "
+                   "substr(UNIT, 1, 40)")
         .arg(kMostItemName)
         .arg(kMostNote);
 
@@ -26,6 +28,13 @@ double snoozeEnd(double until, double eventTime, double actedAt) {
     if (until == 0) return 0;
     if (!std::isfinite(until) || until > std::max(eventTime, actedAt) + 1) return std::max(actedAt, 0.0);
     return until;
+}
+
+QVariant amountValue(const Amount& a) {
+    return a.said() ? QVariant(a.value) : QVariant();
+}
+QVariant amountUnit(const Amount& a) {
+    return a.said() ? QVariant(a.unit) : QVariant();
 }
 
 DoseLogRow rowFrom(const QSqlQuery& q) {
@@ -44,6 +53,7 @@ DoseLogRow rowFrom(const QSqlQuery& q) {
     r.LISTED = q.value(11).isNull() || q.value(11).toInt() != 0;
     r.planUID = q.value(12).toString();
     r.elsewhere = !q.value(13).toString().isEmpty();
+    r.amount = {q.value(14).toDouble(), q.value(15).toString()};
     return r;
 }
 
@@ -83,8 +93,9 @@ DoseLogRow DoseLog::insert(const ReminderOccurrence& o, double now, Answer state
     m_db.transaction([&] {
         m_db.run(QStringLiteral(
                      "INSERT OR IGNORE INTO doselog (PATIENTREF, APPTID, APPTTYPE, ITEMNAME, EVENTTIME, "
-                     "RAISEDAT, STATE) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                 {o.PATIENTREF, o.APPTID, letter(o.APPTTYPE), o.itemName, event, now, letter(state)})
+                     "RAISEDAT, STATE, AMOUNT, UNIT) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                 {o.PATIENTREF, o.APPTID, letter(o.APPTTYPE), o.itemName, event, now, letter(state),
+                  amountValue(o.amount), amountUnit(o.amount)})
             .finish();
     });
     return *find(o.APPTID, event);
@@ -102,9 +113,10 @@ void DoseLog::markMissed(QList<ReminderOccurrence>& found, double now,
             const double event = dt::roundToSecond(o.eventTime);
             m_db.run(QStringLiteral(
                          "INSERT OR IGNORE INTO doselog (PATIENTREF, APPTID, APPTTYPE, ITEMNAME, EVENTTIME, "
-                         "RAISEDAT, STATE, LISTED) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                         "RAISEDAT, STATE, LISTED, AMOUNT, UNIT) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                      {o.PATIENTREF, o.APPTID, letter(o.APPTTYPE), o.itemName, event, now,
-                      letter(o.eventTime > now ? Answer::Raised : Answer::Missed), toList(o) ? 0 : 1})
+                      letter(o.eventTime > now ? Answer::Raised : Answer::Missed), toList(o) ? 0 : 1,
+                      amountValue(o.amount), amountUnit(o.amount)})
                 .finish();
             QSqlQuery& q =
                 m_db.run(QStringLiteral("SELECT LOGID FROM doselog WHERE APPTID = ? AND EVENTTIME = ?"),
@@ -168,11 +180,17 @@ const QString kCountOfRow = QStringLiteral(
 // The row keeps how many went, which a count that ran short makes fewer than a dose.
 void DoseLog::takePills(const DoseLogRow& r) {
     if (r.APPTTYPE != Kind::Dose) return;
+    // A dosing that says its amount in whole tablets or capsules takes that many; any other
+    // takes the medicine's pills per dose.
+    std::optional<int> perDose;
+    QSqlQuery& a = m_db.run(QStringLiteral("SELECT AMOUNT, UNIT FROM planlist WHERE APPTID = ?"), {r.APPTID});
+    if (a.next()) perDose = Amount{a.value(0).toDouble(), a.value(1).toString()}.pills();
+    a.finish();
     int taken = 0;
     QSqlQuery& q = m_db.run(
-        QStringLiteral("SELECT max(0, min(PILLSONHAND, max(1, coalesce(PILLSPERDOSE, 1)))) FROM mlref "
+        QStringLiteral("SELECT max(0, min(PILLSONHAND, max(1, coalesce(?, PILLSPERDOSE, 1)))) FROM mlref "
                        "WHERE PILLSONHAND IS NOT NULL AND ") + kCountOfRow,
-        {r.PATIENTREF, r.APPTID});
+        {perDose ? QVariant(*perDose) : QVariant(), r.PATIENTREF, r.APPTID});
     if (q.next()) taken = q.value(0).toInt();
     q.finish();
     m_db.run(QStringLiteral("UPDATE mlref SET PILLSONHAND = max(0, PILLSONHAND - ?) "

@@ -36,6 +36,7 @@ struct DoseLogRow {
     QString planUID;     // the plan's UID while the plan is there: with EVENTTIME, what the
                          // occurrence is known by outside these tables (RECURRENCE-ID)
     bool elsewhere = false; // answered on another device (a task ticked off on a phone)
+    Amount amount;          // of the dose, as its dosing said it when the row was written
 };
 
 // Where an answer from the calendar server came from, as the log keeps it.

@@ -102,14 +102,16 @@ QList<DaySummary> daySummaries(const QList<DoseLogRow>& rows, QDate first, QDate
 }
 
 QByteArray historyCsv(const QList<DoseLogRow>& rows) {
-    QString out = QStringLiteral("Time,Medicine / Doctor,Kind,Answer,Answered,Note\r\n");
+    // The amount comes last, so that a reader of the earlier columns by place reads them still.
+    QString out = QStringLiteral("Time,Medicine / Doctor,Kind,Answer,Answered,Note,Amount\r\n");
     for (const DoseLogRow& r : rows) {
         const QStringList fields{isoWithOffset(r.EVENTTIME),
                                  r.ITEMNAME,
                                  isDose(r) ? QStringLiteral("Dose") : QStringLiteral("Appointment"),
                                  answerText(r),
                                  r.ACTEDAT > 0 ? isoWithOffset(r.ACTEDAT) : QString(),
-                                 r.NOTE};
+                                 r.NOTE,
+                                 r.amount.text(true)};
         QStringList quoted;
         for (const QString& f : fields)
             quoted << csvField(f);

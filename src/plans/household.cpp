@@ -148,6 +148,7 @@ bool Household::answer(int patientRef, const QString& planUid, double eventTime,
         o.PATIENTREF = plan->PATIENTREF;
         o.APPTTYPE = plan->APPTTYPE;
         o.itemName = plan->itemName;
+        o.amount = plan->amount;
         o.eventTime = eventTime;
         row = log.raise(o, at);
     }

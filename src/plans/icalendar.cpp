@@ -39,6 +39,8 @@ constexpr const char* kAudioFile = "X-VANTREL-AUDIOFILE";
 constexpr const char* kMailFrom = "X-VANTREL-EMAILFROM";
 constexpr const char* kMailTo = "X-VANTREL-EMAILTO";
 constexpr const char* kTitle = "X-VANTREL-TITLE";
+constexpr const char* kAmount = "X-VANTREL-AMOUNT"; // of each dose: "1", with its unit "tablet"
+constexpr const char* kUnit = "X-VANTREL-UNIT";
 
 struct FreeComponent {
     void operator()(icalcomponent* c) const { icalcomponent_free(c); }
@@ -217,6 +219,12 @@ icalcomponent* eventOf(const Plan& plan, double first, const Zone& z, Alarms ala
     if (!plan.personName.isEmpty()) icalcomponent_add_property(e, xProperty(kPerson, plan.personName));
     if (plan.itemFound) icalcomponent_add_property(e, xProperty(kItem, plan.itemName));
     if (!plan.TITLE.isEmpty()) icalcomponent_add_property(e, xProperty(kTitle, plan.TITLE));
+    if (plan.dose() && plan.amount.said()) {
+        // Said in words for every calendar, and by value and unit for this program's reading.
+        icalcomponent_add_property(e, icalproperty_new_description(plan.amount.text(true).toUtf8().constData()));
+        icalcomponent_add_property(e, xProperty(kAmount, QString::number(plan.amount.value, 'g', 6)));
+        icalcomponent_add_property(e, xProperty(kUnit, plan.amount.unit));
+    }
     addAlarms(e, plan, summary, alarms);
     return e;
 }
@@ -679,6 +687,9 @@ Plan readEvent(icalcomponent* e, const QString& summary) {
         throw Refused{plan.dose() ? QStringLiteral("it is a dose without its medicine's name")
                                   : QStringLiteral("it has no summary to name its doctor by")};
     plan.personName = xValue(e, kPerson);
+    if (plan.dose())
+        if (const auto value = parseAmount(xValue(e, kAmount), nullptr))
+            plan.amount = {*value, xValue(e, kUnit).simplified().left(20)};
     readAlarms(e, plan);
     return plan;
 }

@@ -78,7 +78,10 @@ ListSection medicines(data::Database& db, int patientRef, const QList<Plan>& pla
         bool dosed = false;
         for (const Plan& p : plans) {
             if (!p.dose() || p.MEDREF != r.medRef) continue;
-            s.lines.append({scheduleWithTime(p), 1});
+            // "1 tablet, daily at 8:00 AM": how much, then when.
+            s.lines.append({p.amount.said() ? QStringLiteral("%1, %2").arg(isolated(p.amount.text()), scheduleWithTime(p))
+                                            : scheduleWithTime(p),
+                            1});
             dosed = true;
         }
         if (!dosed) s.lines.append({QStringLiteral("No dosing"), 1});

@@ -27,15 +27,18 @@ std::optional<PillCount> pillCount(data::Database& db, int patientRef, int medRe
     if (q.next()) c = PillCount{q.value(0).toInt(), std::max(1, q.value(1).toInt()), q.value(2).toInt(), 0};
     q.finish();
     if (!c) return c;
+    // Doses a day, each counted by the pills it takes against the medicine's pills per dose (a
+    // dosing of 2 tablets counts twice where the medicine's dose is 1).
     for (const Plan& p : PlanStore(db).loadAll(patientRef)) {
         if (!p.dose() || p.MEDREF != medRef || unusableTimes(p)) continue;
-        if (p.REPTYPE == Repeat::Daily) c->perDay += 1;
-        if (p.REPTYPE == Repeat::EveryNDays) c->perDay += 1.0 / std::max(1, p.repeatDays().toInt());
+        const double weight = static_cast<double>(p.amount.pills().value_or(c->perDose)) / c->perDose;
+        if (p.REPTYPE == Repeat::Daily) c->perDay += weight;
+        if (p.REPTYPE == Repeat::EveryNDays) c->perDay += weight / std::max(1, p.repeatDays().toInt());
         if (p.REPTYPE == Repeat::Weekly) {
             int days = 0;
             for (int d = 1; d <= 7; ++d)
                 days += p.repeatDays().contains(QChar(u'0' + d)) ? 1 : 0;
-            c->perDay += days / 7.0;
+            c->perDay += weight * days / 7.0;
         }
     }
     return c;

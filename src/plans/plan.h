@@ -4,6 +4,8 @@
 // the person and of the doctor or medicine) travels along for whoever shows it.
 #include "plans/values.h"
 
+#include "plans/amount.h"
+
 #include <QString>
 #include <QVariant>
 #include <optional>
@@ -45,6 +47,7 @@ struct Plan {
     QString TITLE;                         // another calendar's name for it; empty for plans made here
     std::optional<int> NOTIFREF;           // null in a row that never had a reminder
     std::optional<Reminder> reminder;      // nothing when the row it points to is gone
+    Amount amount;                         // of each dose; not said for appointments
 
     // Read with the plan, never written: for the reminder window, the e-mail and the lists.
     QString personName;

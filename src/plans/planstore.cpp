@@ -14,8 +14,8 @@ const QString kSelect = QStringLiteral(
     "SELECT p.APPTID, p.PATIENTREF, p.APPTTYPE, p.DRREF, p.MEDREF, p.STARTTIME, p.ENDTIME, p.REPTYPE, "
     "p.REPDAYS, p.REPEND, p.NOTIFREF, n.NOTIFREF, n.NOTIFTYPE, n.NOTIFMIN, n.NOTIFTEXT, n.PLAYAUDIO, "
     "n.AUDIOFILE, n.SENDEMAIL, n.EMAILFROM, n.EMAILTO, n.EMAILSUBJECT, n.EMAILMESSAGE, pt.NAME, "
-    "d.FIRSTNAME, d.LASTNAME, d.DRREF IS NOT NULL, m.NAME, p.CHANGEDAT, p.UID, p.TITLE "
-    "FROM planlist p LEFT JOIN notif n ON n.NOTIFREF = p.NOTIFREF "
+    "d.FIRSTNAME, d.LASTNAME, d.DRREF IS NOT NULL, m.NAME, p.CHANGEDAT, p.UID, p.TITLE, "
+    "p.AMOUNT, p.UNIT FROM planlist p LEFT JOIN notif n ON n.NOTIFREF = p.NOTIFREF "
     "LEFT JOIN patient pt ON pt.PATIENTREF = p.PATIENTREF LEFT JOIN doctor d ON d.DRREF = p.DRREF "
     "LEFT JOIN medicine m ON m.MEDREF = p.MEDREF");
 
@@ -55,6 +55,7 @@ Plan planFrom(const QSqlQuery& q) {
     p.CHANGEDAT = q.value(27).toDouble();
     p.UID = q.value(28).toString();
     p.TITLE = q.value(29).toString();
+    p.amount = {q.value(30).toDouble(), q.value(31).toString()};
     return p;
 }
 
@@ -107,12 +108,14 @@ int PlanStore::save(Plan& p) {
         const QVariantList fields{p.PATIENTREF, letter(p.APPTTYPE), p.DRREF,   p.MEDREF,
                                   p.STARTTIME,  p.ENDTIME,  letter(p.REPTYPE), p.REPDAYS,
                                   p.REPEND,     notifRef,   p.CHANGEDAT > 0 ? QVariant(p.CHANGEDAT) : QVariant(),
-                                  p.UID,        p.TITLE.isEmpty() ? QVariant() : QVariant(p.TITLE)};
+                                  p.UID,        p.TITLE.isEmpty() ? QVariant() : QVariant(p.TITLE),
+                                  p.amount.said() ? QVariant(p.amount.value) : QVariant(),
+                                  p.amount.said() ? QVariant(p.amount.unit) : QVariant()};
         if (p.APPTID < 0) {
             QSqlQuery& q =
                 m_db.run(QStringLiteral("INSERT INTO planlist (PATIENTREF, APPTTYPE, DRREF, MEDREF, "
-                                        "STARTTIME, ENDTIME, REPTYPE, REPDAYS, REPEND, NOTIFREF, CHANGEDAT, UID, TITLE) "
-                                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                        "STARTTIME, ENDTIME, REPTYPE, REPDAYS, REPEND, NOTIFREF, CHANGEDAT, UID, TITLE, "
+                                        "AMOUNT, UNIT) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                          fields);
             p.APPTID = q.lastInsertId().toInt();
             q.finish();
@@ -120,7 +123,7 @@ int PlanStore::save(Plan& p) {
             m_db.run(QStringLiteral(
                          "UPDATE planlist SET PATIENTREF = ?, APPTTYPE = ?, DRREF = ?, MEDREF = ?, "
                          "STARTTIME = ?, ENDTIME = ?, REPTYPE = ?, REPDAYS = ?, REPEND = ?, NOTIFREF = ?, "
-                         "CHANGEDAT = ?, UID = ?, TITLE = ? WHERE APPTID = ?"),
+                         "CHANGEDAT = ?, UID = ?, TITLE = ?, AMOUNT = ?, UNIT = ? WHERE APPTID = ?"),
                      fields + QVariantList{p.APPTID})
                 .finish();
         }

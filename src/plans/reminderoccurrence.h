@@ -25,6 +25,7 @@ struct ReminderOccurrence {
     int LOGID = -1;           // its row in the dose log, once it has one
     bool showPerson = false;  // the household has more than one person: the window names whom
     std::optional<plans::PillCount> lowOnPills; // a counted medicine below its warning
+    plans::Amount amount; // of the dose, where its dosing says it
 
     bool dose() const { return APPTTYPE == plans::Kind::Dose; }
 

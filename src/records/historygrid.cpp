@@ -103,7 +103,8 @@ QString HistoryModel::cellText(int row, int column) const {
     case ColTime:
         return shortTime(r->EVENTTIME);
     case ColItem:
-        return displayText(r->ITEMNAME, kShortDisplay);
+        return r->amount.said() ? QStringLiteral("%1 (%2)").arg(displayText(r->ITEMNAME, kShortDisplay), r->amount.text())
+                                : displayText(r->ITEMNAME, kShortDisplay);
     case ColAnswer:
         return plans::answerText(*r);
     case ColAnswered:

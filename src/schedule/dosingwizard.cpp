@@ -8,12 +8,14 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -78,6 +80,23 @@ void TfrmDosing::buildPages() {
     DateTimePicker3 = named(new TimeBox(QTime(8, 0), time), "DateTimePicker3");
     DateTimePicker3->setDisplayFormat(QStringLiteral("hh:mm:ss AP"));
     tl->addWidget(DateTimePicker3);
+    auto* amountRow = new QHBoxLayout;
+    auto* amountLabel = new QLabel(tr("&Amount of each dose:"), time);
+    teAmount = named(new QLineEdit(QStringLiteral("1"), time), "teAmount");
+    teAmount->setFixedWidth(60);
+    teAmount->setAccessibleName(tr("Amount of each dose"));
+    amountLabel->setBuddy(teAmount);
+    cbUnit = named(new QComboBox(time), "cbUnit");
+    cbUnit->setEditable(true);
+    cbUnit->setAccessibleName(tr("Unit"));
+    for (const QString& unit : plans::commonUnits())
+        cbUnit->addItem(plans::unitShown(unit, 1), unit);
+    cbUnit->lineEdit()->setMaxLength(20);
+    amountRow->addWidget(amountLabel);
+    amountRow->addWidget(teAmount);
+    amountRow->addWidget(cbUnit);
+    amountRow->addStretch(1);
+    tl->addLayout(amountRow);
     tl->addStretch(1);
     pages()->addWidget(time);
 
@@ -161,6 +180,15 @@ void TfrmDosing::loadSchedule() {
     else
         rbselectdate->setChecked(true);
     DateTimePicker3->setTime(start.time());
+    // A dosing written before amounts were kept says none, and is left so unless one is typed.
+    teAmount->setText(m_plan.amount.said() ? QLocale::c().toString(m_plan.amount.value, 'g', 6) : QString());
+    if (m_plan.amount.said()) {
+        const int common = cbUnit->findData(m_plan.amount.unit, Qt::UserRole, Qt::MatchFixedString);
+        if (common >= 0)
+            cbUnit->setCurrentIndex(common);
+        else
+            cbUnit->setEditText(m_plan.amount.unit);
+    }
     const plans::Repeat kind = m_plan.REPTYPE;
     const QString days = m_plan.repeatDays();
     if (kind == plans::Repeat::Daily) {
@@ -204,6 +232,7 @@ plans::Repeat TfrmDosing::repeatType() const {
 std::variant<int, QString> TfrmDosing::hostNext(int page) {
     switch (page) {
     case DoseTime:
+        if (auto m = checkAmount()) return *m;
         return int(DoseRepeat);
     case DoseRepeat:
         if (repeatType() == plans::Repeat::Once) return int(NotificationType);
@@ -221,7 +250,16 @@ int TfrmDosing::hostPrevious(int page) {
     return page - 1;
 }
 
+std::optional<QString> TfrmDosing::checkAmount() const {
+    if (teAmount->text().trimmed().isEmpty()) return std::nullopt;
+    QString why;
+    if (!plans::parseAmount(teAmount->text(), &why)) return why;
+    if (cbUnit->currentText().trimmed().isEmpty()) return tr("Please choose or type the unit of each dose, such as tablet.");
+    return std::nullopt;
+}
+
 std::optional<QString> TfrmDosing::hostCheck() {
+    if (auto m = checkAmount()) return m;
     if (repeatType() == plans::Repeat::EveryNDays) return plans::checkXDays(teXDays->text());
     if (repeatType() == plans::Repeat::Weekly) return plans::checkWeekdays(weekdays());
     return std::nullopt;
@@ -247,6 +285,10 @@ void TfrmDosing::fillPlan(plans::Plan& plan) {
     plan.APPTTYPE = plans::Kind::Dose;
     plan.MEDREF = m_medRef;
     plan.DRREF = -1;
+    plan.amount = {};
+    if (const auto value = plans::parseAmount(teAmount->text(), nullptr)) {
+        plan.amount = {*value, plans::unitKey(cbUnit->currentText())};
+    }
 }
 
 } // namespace vantrel

@@ -7,6 +7,7 @@
 class QCheckBox;
 class QDateEdit;
 class QLabel;
+class QComboBox;
 class QLineEdit;
 class QRadioButton;
 class QSpinBox;
@@ -38,6 +39,10 @@ private:
     QRadioButton *rbtoday, *rbselectdate, *rbDaily, *rbNever, *rbXDays, *rbWeekly, *rbNoEnd, *rbEndDate;
     QDateEdit *DateTimePicker2, *DateTimePicker1;
     QTimeEdit* DateTimePicker3;
+    QLineEdit* teAmount; // the amount of each dose, and its unit
+    QComboBox* cbUnit;
+    // The amount typed, checked: nothing where it is left empty (a dosing that says none).
+    std::optional<QString> checkAmount() const;
     QLineEdit* teXDays;
     QSpinBox* UpDown1;
     std::array<QCheckBox*, 7> m_days{};

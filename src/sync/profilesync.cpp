@@ -40,7 +40,8 @@ QString ProfileSync::sourceOf(const plans::Plan& p) const {
                       QString::number(p.DRREF), QString::number(p.MEDREF), QString::number(p.STARTTIME, 'g', 17),
                       QString::number(p.ENDTIME, 'g', 17), plans::letter(p.REPTYPE), p.repeatDays(),
                       QString::number(p.REPEND, 'g', 17), QString::number(p.CHANGEDAT, 'g', 17), p.UID, p.TITLE,
-                      p.personName, p.itemName, QString::number(p.itemFound)};
+                      p.personName, p.itemName, QString::number(p.itemFound),
+                      QString::number(p.amount.value, 'g', 17), p.amount.unit};
     if (const auto& r = p.reminder)
         parts << QStringLiteral("reminder") << plans::letter(r->NOTIFTYPE) << QString::number(r->NOTIFMIN) << r->NOTIFTEXT
               << QString::number(r->PLAYAUDIO) << r->AUDIOFILE << QString::number(r->SENDEMAIL) << r->EMAILFROM

@@ -311,7 +311,7 @@ private slots:
         }
         for (const TableDef& t : allTables())
             QCOMPARE(sqlite(box.dataDir() + "/" + t.fileName(), "PRAGMA user_version").toInt(),
-                     t.name == "planlist" || t.name == "doselog" ? 4
+                     t.name == "planlist" || t.name == "doselog" ? 5
                      : t.name == "mlref" || t.name == "syncstate" ? 2
                                                                   : 1);
         // Only the files that were upgraded were copied first.

@@ -6,6 +6,7 @@
 #include "notify/missedreminders.h"
 #include "notify/reminderdispatcher.h"
 #include "plans/doselog.h"
+#include "plans/pills.h"
 #include "records/medicinedialog.h"
 #include "support/guifixture.h"
 #include "support/plans.h"
@@ -231,6 +232,29 @@ private slots:
         const int row = plans::DoseLog(f.ctx.db).find(f.plan, at(9, 5))->LOGID;
         f.window->household()->setAnswer(row, plans::Answer::Skipped, at(9, 6));
         QVERIFY2(onHand->text().startsWith("10"), qPrintable(onHand->text()));
+    }
+
+    // A dosing of 2 tablets says so in its window, and its answer takes two pills off the count
+    // and gives two back when corrected; the count lasts by two a day.
+    void anAmountInTabletsIsSaidAndCounted() {
+        DoseFixture f;
+        f.ctx.db.run(QStringLiteral("UPDATE planlist SET AMOUNT = 2, UNIT = 'tablet'")).finish();
+        f.ctx.NotifsLoaded = false;
+        QCOMPARE(plans::onHandText(*plans::pillCount(f.ctx.db, 1, f.medicine)), QStringLiteral("10 (5 days)"));
+        TfrmActiveNotif* w = f.raised();
+        QVERIFY(w);
+        QVERIFY(w->findChild<QLabel*>("lblAmount"));
+        QCOMPARE(w->findChild<QLabel*>("lblAmount")->text(), QStringLiteral("Dose: 2 tablets"));
+        QTest::mouseClick(w->findChild<QPushButton*>("btnTaken"), Qt::LeftButton);
+        QCOMPARE(f.pills(), 8);
+        const int row = plans::DoseLog(f.ctx.db).find(f.plan, at(9, 5))->LOGID;
+        QCOMPARE(plans::DoseLog(f.ctx.db).row(row)->amount.text(), QStringLiteral("2 tablets"));
+        f.window->household()->setAnswer(row, plans::Answer::Skipped, at(9, 6));
+        QCOMPARE(f.pills(), 10);
+        // Half a tablet is no whole pill: the medicine's own pills per dose are taken.
+        f.ctx.db.run(QStringLiteral("UPDATE planlist SET AMOUNT = 0.5")).finish();
+        f.window->household()->setAnswer(row, plans::Answer::Taken, at(9, 7));
+        QCOMPARE(f.pills(), 9);
     }
 
     // A low count says so in the window, and once a day in the notification area.

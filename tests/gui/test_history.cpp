@@ -188,6 +188,8 @@ private slots:
         f.select(daysAgo(3, 8), "Amoxicillin");
         plans::DoseLog(f.ctx.db).setNote(f.row(daysAgo(3, 8)).LOGID,
                                          QStringLiteral("=HYPERLINK(\"x\"), then\nsecond line, é"));
+        // That dose's dosing said its amount; the others said none.
+        f.ctx.db.run("UPDATE doselog SET AMOUNT = 2, UNIT = 'tablet' WHERE LOGID = ?", {f.row(daysAgo(3, 8)).LOGID}).finish();
         f.find<QComboBox>("cbHistoryPeriod")->setCurrentIndex(0);
         const QString file = f.box.path(QStringLiteral("history.csv"));
         f.ctx.hooks.nextFileNames = {file};
@@ -209,11 +211,11 @@ private slots:
         const QJsonArray rows = QJsonDocument::fromJson(python.readAllStandardOutput()).array();
         QCOMPARE(rows.size(), 8);
         QCOMPARE(rows[0].toArray().toVariantList(),
-                 QVariantList({"Time", "Medicine / Doctor", "Kind", "Answer", "Answered", "Note"}));
+                 QVariantList({"Time", "Medicine / Doctor", "Kind", "Answer", "Answered", "Note", "Amount"}));
         const QRegularExpression iso(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d([+-]\\d\\d:\\d\\d|Z)$"));
         for (int i = 1; i < rows.size(); ++i) {
             const QJsonArray r = rows[i].toArray();
-            QCOMPARE(r.size(), 6);
+            QCOMPARE(r.size(), 7);
             QVERIFY2(iso.match(r[0].toString()).hasMatch(), qPrintable(r[0].toString()));
             QCOMPARE(QDateTime::fromString(r[0].toString(), Qt::ISODate), dt::toQDateTime(f.page()->rowAt(i)->EVENTTIME));
         }
@@ -223,6 +225,8 @@ private slots:
         const QJsonArray noted = rows[4].toArray(); // three days ago
         QCOMPARE(noted[3].toString(), QStringLiteral("Taken"));
         QCOMPARE(noted[5].toString(), QStringLiteral("'=HYPERLINK(\"x\"), then\nsecond line, é"));
+        QCOMPARE(noted[6].toString(), QStringLiteral("2 tablets"));
+        QCOMPARE(rows[1].toArray()[6].toString(), QString());
 
         f.ctx.hooks.nextFileNames = {QStringLiteral("/proc/history.csv")};
         Messages::clearShown();

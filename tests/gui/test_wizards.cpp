@@ -1,6 +1,7 @@
 // Both scheduling wizards driven as a person would, and the rows they write.
 #include "core/datetime.h"
 #include "notify/scheduler.h"
+#include "plans/planstore.h"
 #include "records/doctorspage.h"
 #include "records/medicinespage.h"
 #include "schedule/appointmentwizard.h"
@@ -12,6 +13,8 @@
 
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include "plans/planstore.h"
+
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -333,6 +336,50 @@ private slots:
         QCOMPARE(notif["NOTIFTYPE"].toString(), QStringLiteral("B"));
         QCOMPARE(notif["AUDIOFILE"].toString(), QStringLiteral("/no/such/file.wav"));
         QCOMPARE(notif["EMAILSUBJECT"].toString(), QStringLiteral("Dose"));
+    }
+
+    // The amount of each dose: letters, zero, a negative or a huge number are said and keep the
+    // page; "2 tablets" typed in the plural is kept as the unit it is, comes back at an edit,
+    // and a dosing that said none stays so.
+    void theAmountOfEachDose() {
+        MainWindowFixture f({}, household);
+        {
+            TfrmDosing w(f.ctx, *f.window->household(), Mode::Add, 1, -1, f.window.get());
+            QCOMPARE(in<QLineEdit>(&w, "teAmount")->text(), QStringLiteral("1"));
+            QCOMPARE(in<QComboBox>(&w, "cbUnit")->currentText(), QStringLiteral("tablet"));
+            for (const char* text : {"two", "0", "-1", "1001", "1e3", "0.125"}) {
+                Messages::clearShown();
+                in<QLineEdit>(&w, "teAmount")->setText(QString::fromLatin1(text));
+                next(&w);
+                QVERIFY2(page(&w) == QStringLiteral("Dose Time") && Messages::shown().size() == 1, text);
+            }
+            in<QLineEdit>(&w, "teAmount")->setText("2");
+            in<QComboBox>(&w, "cbUnit")->setEditText("Tablets");
+            walkToFinish(&w);
+            next(&w);
+        }
+        QVariantMap plan = row(f.ctx.db, "SELECT APPTID, AMOUNT, UNIT FROM planlist");
+        QCOMPARE(plan["AMOUNT"].toDouble(), 2.0);
+        QCOMPARE(plan["UNIT"].toString(), QStringLiteral("tablet"));
+        {
+            TfrmDosing w(f.ctx, *f.window->household(), Mode::Edit, 1, plan["APPTID"].toInt(), f.window.get());
+            QCOMPARE(in<QLineEdit>(&w, "teAmount")->text(), QStringLiteral("2"));
+            QCOMPARE(in<QComboBox>(&w, "cbUnit")->currentText(), QStringLiteral("tablet"));
+            in<QLineEdit>(&w, "teAmount")->setText("5");
+            in<QComboBox>(&w, "cbUnit")->setEditText("ml");
+            walkToFinish(&w);
+            next(&w);
+        }
+        plan = row(f.ctx.db, "SELECT APPTID, AMOUNT, UNIT FROM planlist");
+        QCOMPARE(plans::PlanStore(f.ctx.db).load(plan["APPTID"].toInt())->amount.text(), QStringLiteral("5 ml"));
+        f.ctx.db.run("UPDATE planlist SET AMOUNT = NULL, UNIT = NULL").finish();
+        {
+            TfrmDosing w(f.ctx, *f.window->household(), Mode::Edit, 1, plan["APPTID"].toInt(), f.window.get());
+            QCOMPARE(in<QLineEdit>(&w, "teAmount")->text(), QString());
+            walkToFinish(&w);
+            next(&w);
+        }
+        QVERIFY(row(f.ctx.db, "SELECT AMOUNT FROM planlist")["AMOUNT"].isNull());
     }
 
     // A dose at 23:50 ends at 00:05 the next day; the end day is stored as its last moment; texts

@@ -248,6 +248,26 @@ private slots:
         QVERIFY(unfolded.contains("DESCRIPTION:Take it with water\\, please\\; 2 pills"));
     }
 
+    // The amount of each dose is said in words for every calendar and read back by value and
+    // unit; an amount that is no amount is left unsaid.
+    void theAmountOfADoseTravels() {
+        Plan dose = plan("M", dt::encode(2026, 12, 11, 8, 0), "D");
+        dose.itemName = "Salbutamol";
+        dose.itemFound = true;
+        dose.amount = {2, "puff"};
+        const QByteArray ics = plans::exportCalendar({dose}, localZone());
+        QVERIFY(ics.contains("DESCRIPTION:2 puffs\r\n"));
+        QVERIFY(ics.contains("X-VANTREL-AMOUNT:2\r\n") && ics.contains("X-VANTREL-UNIT:puff\r\n"));
+        const auto back = plans::parseCalendar(ics);
+        QCOMPARE(back.events.size(), 1);
+        QCOMPARE(back.events.first().plan->amount.text(), QStringLiteral("2 puffs"));
+        for (const QByteArray& bad : {QByteArray("-5"), QByteArray("lots"), QByteArray("1e9"), QByteArray("0")}) {
+            QByteArray hostile = ics;
+            hostile.replace("X-VANTREL-AMOUNT:2", "X-VANTREL-AMOUNT:" + bad);
+            QVERIFY2(!plans::parseCalendar(hostile).events.first().plan->amount.said(), bad.constData());
+        }
+    }
+
     // Our own export of a profile, read into an empty store, gives back the same plans, and
     // the doctors and medicines they need.
     void roundTrip() {

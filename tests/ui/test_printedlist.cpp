@@ -57,6 +57,25 @@ private slots:
         QVERIFY2(at(QStringLiteral(")")) > at(arabic), qPrintable(line));
         QVERIFY2(at(QStringLiteral(", Rx")) > at(QStringLiteral(")")), qPrintable(line));
     }
+
+    // A dosing that says its amount says it first on its line; one that says none, as before.
+    void aDosingSaysItsAmount() {
+        test::Sandbox box;
+        data::Database db;
+        db.open(box.dataDir());
+        db.run(QStringLiteral("INSERT INTO patient (NAME) VALUES ('Ann')"));
+        test::addDailyDose(db, QStringLiteral("Insulin"), dt::encode(2026, 12, 1, 8, 0));
+        test::addDailyDose(db, QStringLiteral("Aspirin"), dt::encode(2026, 12, 1, 9, 0));
+        db.run(QStringLiteral("UPDATE planlist SET AMOUNT = 10, UNIT = 'unit' WHERE APPTID = 1"));
+        const QStringList lines = plans::listLines(plans::medicineList(db, 1, dt::encode(2026, 12, 13)));
+        const auto lineAfter = [&](const QString& medicine) {
+            for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+                if (lines[i].contains(medicine)) return QString(lines[i + 1]).remove(QChar(0x2068)).remove(QChar(0x2069)).trimmed();
+            return QString();
+        };
+        QVERIFY2(lineAfter(QStringLiteral("Insulin")).startsWith(QStringLiteral("10 units, ")), qPrintable(lines.join('\n')));
+        QVERIFY2(!lineAfter(QStringLiteral("Aspirin")).contains(QStringLiteral("units")), qPrintable(lines.join('\n')));
+    }
 };
 
 QTEST_MAIN(TestPrintedList)
