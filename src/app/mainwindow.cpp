@@ -643,7 +643,7 @@ void TfrmMain::notiftimerTimer() {
 void TfrmMain::syncAroundReminders() {
     constexpr int kEvery = 5 * 60 * 1000, kWhileOpen = 30 * 1000;
     if (!m_ctx.settings.SyncOn || m_ctx.settings.SyncTaskDays <= 0 || !scheduler()) return;
-    const int every = m_reminders->openReminders().isEmpty() ? kEvery : kWhileOpen;
+    const int every = m_reminders->anyReminderOpen() ? kWhileOpen : kEvery;
     if (m_syncTimer->isActive() && m_syncTimer->interval() != every) m_syncTimer->start(every);
     // Not while the server fails: its own retries wait longer.
     if (m_syncing || m_syncFailures > 0 || m_syncSoon->isActive()) return;

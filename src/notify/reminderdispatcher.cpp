@@ -6,6 +6,7 @@
 #include "core/datetime.h"
 #include "core/shared.h"
 #include "notify/activenotif.h"
+#include "notify/dosegroup.h"
 #include "notify/missedreminders.h"
 #include "plans/doselog.h"
 #include "plans/household.h"
@@ -17,6 +18,7 @@
 #include "ui/messages.h"
 
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QSqlQuery>
 
 namespace vantrel {
@@ -44,8 +46,10 @@ ReminderDispatcher::ReminderDispatcher(Context& ctx, QWidget* window)
 ReminderDispatcher::~ReminderDispatcher() {
     for (const auto& w : m_reminders)
         delete w.data();
+    for (const auto& g : m_groups)
+        delete g.data();
     // A notification left behind could no longer be answered.
-    for (quint32 id : m_notified.keys())
+    for (quint32 id : m_notified.keys() + m_notifiedGroups.keys())
         m_notifier->close(id);
 }
 
@@ -57,6 +61,11 @@ void ReminderDispatcher::attach() {
 }
 
 void ReminderDispatcher::tick() {
+    m_batching = true;
+    const auto deliverRaised = qScopeGuard([this] {
+        m_batching = false;
+        deliverBatch();
+    });
     try {
         m_scheduler->tick();
         m_tickErrorShown = false;
@@ -84,10 +93,83 @@ void ReminderDispatcher::showPopup(const ReminderOccurrence& raised) {
     // The window, a desktop notification or both, as the settings ask; without a notification
     // the window is always shown, so no choice can lose a reminder. The server is never waited
     // for: the window comes at once, or, for a notification alone, once the server has failed.
+    if (m_batching && o.dose()) {
+        m_batch << o;
+        return;
+    }
+    deliver(o);
+}
+
+void ReminderDispatcher::deliver(const ReminderOccurrence& o) {
     const int as = std::clamp(m_ctx.settings.ShowRemindersAs, 0, 2);
     const bool notifying = as != kShowAsWindow && m_notifier->available();
     if (notifying) notifyDesktop(o, as == kShowAsNotification);
     if (!notifying || as == kShowAsBoth) openWindow(o);
+}
+
+bool ReminderDispatcher::isOpen(const ReminderOccurrence& o) const {
+    for (TfrmActiveNotif* w : openReminders())
+        if (sameOccurrence(w->occurrence(), o)) return true;
+    for (TfrmDoseGroup* g : openGroups())
+        if (g->holds(o)) return true;
+    for (const auto& list : m_notifiedGroups)
+        for (const ReminderOccurrence& d : list)
+            if (sameOccurrence(d, o)) return true;
+    for (const ReminderOccurrence& d : m_notified)
+        if (sameOccurrence(d, o)) return true;
+    return false;
+}
+
+void ReminderDispatcher::deliverBatch() {
+    const QList<ReminderOccurrence> batch = std::exchange(m_batch, {});
+    // By person and the minute they fell due; one already shown (reminded again) goes alone.
+    QList<QList<ReminderOccurrence>> groups;
+    const auto minute = [](const ReminderOccurrence& o) { return std::llround(std::floor(o.due * 1440.0 + 1e-6)); };
+    for (const ReminderOccurrence& o : batch) {
+        if (isOpen(o)) {
+            deliver(o);
+            continue;
+        }
+        auto it = std::find_if(groups.begin(), groups.end(), [&](const QList<ReminderOccurrence>& g) {
+            return g.first().PATIENTREF == o.PATIENTREF && minute(g.first()) == minute(o);
+        });
+        if (it == groups.end())
+            groups.append({o});
+        else
+            it->append(o);
+    }
+    for (const QList<ReminderOccurrence>& g : groups)
+        if (g.size() == 1)
+            deliver(g.first());
+        else
+            deliverGroup(g);
+}
+
+void ReminderDispatcher::deliverGroup(QList<ReminderOccurrence> doses) {
+    // By medicine, as a person looks for one.
+    std::stable_sort(doses.begin(), doses.end(), [](const ReminderOccurrence& a, const ReminderOccurrence& b) {
+        return a.itemName.compare(b.itemName, Qt::CaseInsensitive) < 0;
+    });
+    qCDebug(lcReminders) << doses.size() << "doses together for PATIENTREF" << doses.first().PATIENTREF;
+    const int as = std::clamp(m_ctx.settings.ShowRemindersAs, 0, 2);
+    const bool notifying = as != kShowAsWindow && m_notifier->available();
+    if (notifying) notifyGroup(doses, as == kShowAsNotification);
+    if (!notifying || as == kShowAsBoth) openGroup(doses);
+}
+
+void ReminderDispatcher::openGroup(const QList<ReminderOccurrence>& doses) {
+    m_groups.removeAll(nullptr);
+    auto* g = TfrmDoseGroup::open(m_ctx, doses, static_cast<int>(openReminders().size() + openGroups().size()));
+    connect(g, &TfrmDoseGroup::answered, this, &ReminderDispatcher::answer);
+    connect(g, &TfrmDoseGroup::snoozed, this, &ReminderDispatcher::snooze);
+    m_groups.append(g);
+}
+
+QList<TfrmDoseGroup*> ReminderDispatcher::openGroups() const {
+    QList<TfrmDoseGroup*> out;
+    for (const auto& g : m_groups)
+        if (g && g->isVisible()) out << g.data();
+    return out;
 }
 
 void ReminderDispatcher::openWindow(const ReminderOccurrence& o) {
@@ -96,6 +178,11 @@ void ReminderDispatcher::openWindow(const ReminderOccurrence& o) {
     for (TfrmActiveNotif* w : openReminders())
         if (sameOccurrence(w->occurrence(), o)) {
             w->raiseAgain();
+            return;
+        }
+    for (TfrmDoseGroup* g : openGroups())
+        if (g->holds(o)) {
+            g->raiseAgain();
             return;
         }
     auto* w = TfrmActiveNotif::open(m_ctx, o, static_cast<int>(openReminders().size()));
@@ -186,6 +273,8 @@ void ReminderDispatcher::runOrSay(const std::function<void()>& work) {
 void ReminderDispatcher::closeWindowsOf(const ReminderOccurrence& o) {
     for (TfrmActiveNotif* w : openReminders())
         if (sameOccurrence(w->occurrence(), o)) w->close();
+    for (TfrmDoseGroup* g : openGroups())
+        if (g->holds(o)) g->remove(o);
     closeNotificationsOf(o);
 }
 
@@ -193,6 +282,12 @@ QStringList ReminderDispatcher::closeAnsweredElsewhere() {
     QList<ReminderOccurrence> open;
     for (TfrmActiveNotif* w : openReminders())
         open << w->occurrence();
+    for (TfrmDoseGroup* g : openGroups())
+        open << g->doses();
+    for (const auto& list : m_notifiedGroups)
+        open << list;
+    for (const auto& list : m_pendingGroups)
+        open << list;
     open << m_notified.values() << m_pending.values();
     QStringList lines;
     QSet<QPair<int, double>> seen;
@@ -215,10 +310,46 @@ QStringList ReminderDispatcher::closeAnsweredElsewhere() {
 void ReminderDispatcher::dismissAll() {
     for (TfrmActiveNotif* w : openReminders())
         w->close();
-    for (quint32 id : m_notified.keys())
+    for (TfrmDoseGroup* g : openGroups())
+        g->close();
+    for (quint32 id : m_notified.keys() + m_notifiedGroups.keys())
         m_notifier->close(id);
     m_notified.clear();
     m_pending.clear();
+    m_notifiedGroups.clear();
+    m_pendingGroups.clear();
+}
+
+// One notification for the doses due together, as the window says them: a line for each, and
+// "Take All" and a snooze for all of them where the server shows actions.
+void ReminderDispatcher::notifyGroup(const QList<ReminderOccurrence>& doses, bool windowIfNotShown) {
+    platform::DesktopNotification n;
+    n.appName = QString::fromLatin1(kAppTitle);
+    n.iconName = QStringLiteral("vantrel-planner");
+    n.desktopEntry = QStringLiteral("vantrel-planner");
+    n.summary = TfrmDoseGroup::headline(doses);
+    QStringList body;
+    for (const ReminderOccurrence& o : doses)
+        body << TfrmDoseGroup::doseLine(o);
+    n.body = body.join(QLatin1Char('\n'));
+    n.critical = true;
+    n.actions = {{QStringLiteral("takeall"), tr("Take All")}};
+    if (std::all_of(doses.begin(), doses.end(), [this](const ReminderOccurrence& o) { return snoozeAllowed(o); }))
+        n.actions.append({QStringLiteral("snooze"), QStringLiteral("Snooze 10 min")});
+    const quint64 serial = ++m_lastSerial;
+    m_pendingGroups.insert(serial, doses);
+    m_notifier->notify(n, [this, serial, windowIfNotShown](quint32 id) {
+        if (!m_pendingGroups.contains(serial)) {
+            if (id) m_notifier->close(id);
+            return;
+        }
+        const QList<ReminderOccurrence> doses = m_pendingGroups.take(serial);
+        if (!id) {
+            if (windowIfNotShown) openGroup(doses);
+            return;
+        }
+        m_notifiedGroups.insert(id, doses);
+    });
 }
 
 bool ReminderDispatcher::snoozeAllowed(const ReminderOccurrence& o) const {
@@ -264,6 +395,31 @@ void ReminderDispatcher::notifyDesktop(const ReminderOccurrence& o, bool windowI
 }
 
 void ReminderDispatcher::closeNotificationsOf(const ReminderOccurrence& o) {
+    // A dose of a notification for several: the notification says the others anew.
+    const auto without = [&](QList<ReminderOccurrence> list) {
+        list.removeIf([&](const ReminderOccurrence& d) { return sameOccurrence(d, o); });
+        return list;
+    };
+    for (auto it = m_pendingGroups.begin(); it != m_pendingGroups.end();) {
+        it.value() = without(it.value());
+        it = it.value().isEmpty() ? m_pendingGroups.erase(it) : std::next(it);
+    }
+    QList<QList<ReminderOccurrence>> again;
+    for (auto it = m_notifiedGroups.begin(); it != m_notifiedGroups.end();) {
+        const QList<ReminderOccurrence> rest = without(it.value());
+        if (rest.size() == it.value().size()) {
+            ++it;
+            continue;
+        }
+        m_notifier->close(it.key());
+        it = m_notifiedGroups.erase(it);
+        if (!rest.isEmpty()) again << rest;
+    }
+    for (const QList<ReminderOccurrence>& rest : again)
+        if (rest.size() == 1)
+            notifyDesktop(rest.first(), false);
+        else
+            notifyGroup(rest, false);
     for (auto it = m_pending.begin(); it != m_pending.end();)
         it = sameOccurrence(it.value(), o) ? m_pending.erase(it) : std::next(it);
     for (auto it = m_notified.begin(); it != m_notified.end();) {
@@ -278,6 +434,15 @@ void ReminderDispatcher::closeNotificationsOf(const ReminderOccurrence& o) {
 
 // An action on one of our notifications answers as the window's button does.
 void ReminderDispatcher::notificationAction(quint32 id, const QString& key) {
+    if (m_notifiedGroups.contains(id)) {
+        const QList<ReminderOccurrence> doses = m_notifiedGroups.take(id);
+        for (const ReminderOccurrence& o : doses) {
+            if (key == QLatin1String("takeall")) answer(o, plans::Answer::Taken);
+            if (key == QLatin1String("snooze") && snoozeAllowed(o))
+                snooze(o, o.snoozeUntil(m_ctx.clock->nowValue(), kNotificationSnooze));
+        }
+        return;
+    }
     if (!m_notified.contains(id)) return;
     const ReminderOccurrence o = m_notified.value(id);
     if (key == QLatin1String("taken") && o.dose()) {
@@ -291,6 +456,14 @@ void ReminderDispatcher::notificationAction(quint32 id, const QString& key) {
 
 // The person dismissed the notification (or it expired): its window goes too.
 void ReminderDispatcher::notificationClosed(quint32 id, quint32 reason) {
+    if (m_notifiedGroups.contains(id)) {
+        const QList<ReminderOccurrence> doses = m_notifiedGroups.take(id);
+        if (reason == platform::DesktopNotifications::Expired || reason == platform::DesktopNotifications::Dismissed)
+            for (TfrmDoseGroup* g : openGroups())
+                for (const ReminderOccurrence& o : doses)
+                    if (g->holds(o)) g->close();
+        return;
+    }
     if (!m_notified.contains(id)) return;
     const ReminderOccurrence o = m_notified.take(id);
     if (reason == platform::DesktopNotifications::Expired || reason == platform::DesktopNotifications::Dismissed)

@@ -17,6 +17,7 @@ class QWidget;
 namespace vantrel {
 
 class TfrmActiveNotif;
+class TfrmDoseGroup;
 class TfrmMissedReminders;
 namespace platform {
 class DesktopNotifications;
@@ -85,13 +86,16 @@ public:
     // The desktop's notifications, where the settings ask for them and a server is there.
     platform::DesktopNotifications* notifications() const { return m_notifier; }
     // The notifications shown now, by the server's id.
-    QList<quint32> openNotifications() const { return m_notified.keys(); }
+    QList<quint32> openNotifications() const { return m_notified.keys() + m_notifiedGroups.keys(); }
     plans::DoseLog* doseLog() const { return m_log.get(); }
     void SendRMail(const ReminderOccurrence& occurrence) override;
     void plansUnusable(const QList<QPair<int, QString>>& plans) override;
     // How a warning reaches the user without holding the tick up.
     std::function<void(const QString&)> tellWithoutWaiting;
     QList<TfrmActiveNotif*> openReminders() const;
+    // The windows of doses of one person due in the same minute, shown together.
+    QList<TfrmDoseGroup*> openGroups() const;
+    bool anyReminderOpen() const { return !openReminders().isEmpty() || !openGroups().isEmpty(); }
     // Reminders still open for doses that another device has answered meanwhile: their windows
     // and notifications close, and a line says each ("Aspirin 8:00 AM: taken at 8:04 AM, from
     // another device").
@@ -119,6 +123,14 @@ private:
     // cannot be shown and `windowIfNotShown`, the window comes instead.
     void notifyDesktop(const ReminderOccurrence& o, bool windowIfNotShown);
     void openWindow(const ReminderOccurrence& o);
+    // A reminder as the settings ask: a window, a desktop notification or both.
+    void deliver(const ReminderOccurrence& o);
+    // The doses of a tick: those of one person due in the same minute come together.
+    void deliverBatch();
+    void deliverGroup(QList<ReminderOccurrence> doses);
+    void openGroup(const QList<ReminderOccurrence>& doses);
+    void notifyGroup(const QList<ReminderOccurrence>& doses, bool windowIfNotShown);
+    bool isOpen(const ReminderOccurrence& o) const;
     void closeNotificationsOf(const ReminderOccurrence& o);
     void notificationAction(quint32 id, const QString& key);
     void notificationClosed(quint32 id, quint32 reason);
@@ -138,6 +150,11 @@ private:
     platform::DesktopNotifications* m_notifier;
     QHash<quint32, ReminderOccurrence> m_notified;
     QHash<quint64, ReminderOccurrence> m_pending; // sent, the server's id not known yet
+    QList<QPointer<TfrmDoseGroup>> m_groups;
+    QHash<quint32, QList<ReminderOccurrence>> m_notifiedGroups;
+    QHash<quint64, QList<ReminderOccurrence>> m_pendingGroups;
+    bool m_batching = false; // in a tick: the doses raised wait for its end, to come together
+    QList<ReminderOccurrence> m_batch;
     quint64 m_lastSerial = 0;
     bool m_tickErrorShown = false;
     bool m_ticked = false;

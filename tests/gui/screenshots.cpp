@@ -7,6 +7,7 @@
 #include "app/syncwindow.h"
 #include "core/datetime.h"
 #include "notify/activenotif.h"
+#include "notify/dosegroup.h"
 #include "notify/emaildialog.h"
 #include "notify/missedreminders.h"
 #include "plans/doselog.h"
@@ -371,6 +372,7 @@ void answersAndHistory(const QString& out) {
         o.showPerson = true;
         o.lowOnPills = plans::PillCount{5, 1, 7, 2.5};
         o.nextEventTime = now + 0.5;
+        o.amount = {1, QStringLiteral("capsule")};
         auto* w = TfrmActiveNotif::open(f.ctx, o);
         save(w, out, QStringLiteral("reminder-dose-answers"));
         auto* menu = w->findChild<QMenu*>(QStringLiteral("SnoozeMenu"));
@@ -378,6 +380,19 @@ void answersAndHistory(const QString& out) {
         save(menu, out, QStringLiteral("reminder-snooze-menu"));
         menu->hide();
         w->close();
+        // Three doses of Alice due together, in one window.
+        ReminderOccurrence aspirin = o, inhaler = o;
+        aspirin.APPTID = o.APPTID + 100;
+        aspirin.itemName = QStringLiteral("Aspirin");
+        aspirin.amount = {1, QStringLiteral("tablet")};
+        aspirin.reminder.NOTIFTEXT.clear();
+        inhaler.APPTID = o.APPTID + 200;
+        inhaler.itemName = QStringLiteral("Salbutamol inhaler");
+        inhaler.amount = {2, QStringLiteral("puff")};
+        inhaler.reminder.NOTIFTEXT = QStringLiteral("Shake well first.");
+        auto* g = TfrmDoseGroup::open(f.ctx, {aspirin, o, inhaler});
+        save(g, out, QStringLiteral("reminder-doses-together"));
+        g->close();
     }
     {
         test::Popup appt;

@@ -3,6 +3,7 @@
 #include "app/additionaloptions.h"
 #include "core/datetime.h"
 #include "notify/activenotif.h"
+#include "notify/dosegroup.h"
 #include "notify/missedreminders.h"
 #include "notify/reminderdispatcher.h"
 #include "plans/doselog.h"
@@ -255,6 +256,66 @@ private slots:
         f.ctx.db.run(QStringLiteral("UPDATE planlist SET AMOUNT = 0.5")).finish();
         f.window->household()->setAnswer(row, plans::Answer::Taken, at(9, 7));
         QCOMPARE(f.pills(), 9);
+    }
+
+    // Two doses of one person due in the same minute come in one window: its first line says so,
+    // a row for each with its amount; Alt+A takes both. With one answered on its row and another
+    // answered on another device, the window goes once nothing is left in it; Snooze snoozes the
+    // rest.
+    void dosesDueTogetherComeTogether() {
+        DoseFixture f;
+        int aspirin = -1, iron = -1;
+        f.seed([&](data::Database& db) {
+            for (const char* name : {"Aspirin", "Iron"}) {
+                const int med = test::addMedicine(db, QString::fromLatin1(name));
+                test::addLink(db, "mlref", 1, med);
+                test::NewPlan p;
+                p.medicine = med;
+                p.start = at(9, 5);
+                p.repeat = QStringLiteral("D");
+                (std::string(name) == "Aspirin" ? aspirin : iron) = test::addPlan(db, p);
+            }
+            db.run(QStringLiteral("UPDATE planlist SET AMOUNT = 1, UNIT = 'tablet' WHERE APPTID = ?"), {aspirin});
+        });
+        f.ctx.NotifsLoaded = false;
+        f.tickAt(at(9, 5, 1));
+        QVERIFY(f.window->openReminders().isEmpty());
+        const QList<TfrmDoseGroup*> groups = f.window->reminders()->openGroups();
+        QCOMPARE(groups.size(), 1);
+        TfrmDoseGroup* g = groups.first();
+        QCOMPARE(g->findChild<QLabel*>("lblGroupHeadline")->text(), QStringLiteral("3 doses for Ann at 9:05 AM"));
+        QStringList rows;
+        for (QLabel* l : g->findChildren<QLabel*>(QRegularExpression("^lblDose")))
+            rows << l->text().section('\n', 0, 0);
+        rows.sort();
+        QCOMPARE(rows, QStringList({"Amoxicillin", "Aspirin, 1 tablet", "Iron"}));
+        QPointer<TfrmDoseGroup> guard(g);
+        g->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(g));
+        QTest::keyClick(g, Qt::Key_A, Qt::AltModifier);
+        QTRY_VERIFY(!guard || !guard->isVisible());
+        for (int plan : {f.plan, aspirin, iron})
+            QCOMPARE(plans::letter(plans::DoseLog(f.ctx.db).find(plan, at(9, 5))->STATE), QStringLiteral("T"));
+        QCOMPARE(test::count(f.ctx.db, "doselog"), 3);
+        QCOMPARE(f.pills(), 9); // Amoxicillin's count; the others are not counted
+
+        // The next day: Skip on one row, an answer from another device for another, Snooze for the last.
+        f.tickAt(at(9, 5, 1) + 1);
+        TfrmDoseGroup* next = f.window->reminders()->openGroups().value(0);
+        QVERIFY(next);
+        QPointer<TfrmDoseGroup> nextGuard(next);
+        QCOMPARE(next->doses().first().APPTID, f.plan);
+        QTest::mouseClick(next->findChild<QPushButton*>("btnSkip0"), Qt::LeftButton);
+        QCOMPARE(next->doses().size(), 2);
+        QCOMPARE(plans::letter(plans::DoseLog(f.ctx.db).find(f.plan, at(9, 5) + 1)->STATE), QStringLiteral("S"));
+        f.ctx.db.run(QStringLiteral("UPDATE planlist SET UID = 'iron@test' WHERE APPTID = ?"), {iron}).finish();
+        QVERIFY(f.window->household()->answer(1, QStringLiteral("iron@test"), at(9, 5) + 1, plans::Answer::Taken, at(9, 6) + 1));
+        QCOMPARE(next->doses().size(), 1);
+        QCOMPARE(next->findChild<QLabel*>("lblGroupHeadline")->text(), QStringLiteral("Aspirin, 1 tablet"));
+        next->findChild<QAction*>("snooze10")->trigger();
+        QTRY_VERIFY(!nextGuard || !nextGuard->isVisible());
+        QCOMPARE(plans::letter(plans::DoseLog(f.ctx.db).find(aspirin, at(9, 5) + 1)->STATE), QStringLiteral("Z"));
+        QCOMPARE(test::count(f.ctx.db, "doselog"), 6);
     }
 
     // A low count says so in the window, and once a day in the notification area.

@@ -1,6 +1,8 @@
 // The calendar page: what a rebuild writes, the filters, navigation, and the page's controls.
 #include "core/datetime.h"
 #include "core/plannerlayout.h"
+#include "notify/dosegroup.h"
+#include "notify/reminderdispatcher.h"
 #include "schedule/calendarpage.h"
 #include "schedule/dosingwizard.h"
 #include "support/guifixture.h"
@@ -296,7 +298,9 @@ private slots:
         f.clock->set(QDateTime(QDate(2026, 1, 5), QTime(10, 0, 1)));
         f.ctx.NotifsLoaded = false;
         f.window->notiftimerTimer();
-        QCOMPARE(f.window->openReminders().size(), 40); // the new doses of 10:00
+        // The new doses of 10:00, one person's, in one window.
+        QCOMPARE(f.window->reminders()->openGroups().size(), 1);
+        QCOMPARE(f.window->reminders()->openGroups().first()->doses().size(), 40);
     }
 };
 

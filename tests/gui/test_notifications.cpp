@@ -3,6 +3,7 @@
 // the notification, and the window as the fallback where no server answers.
 #include "core/datetime.h"
 #include "notify/activenotif.h"
+#include "notify/dosegroup.h"
 #include "notify/reminderdispatcher.h"
 #include "plans/doselog.h"
 #include "platform/notifications.h"
@@ -199,6 +200,36 @@ private slots:
         QCOMPARE(plans::DoseLog(f.ctx.db).find(f.visit, at(9, 30))->SNOOZEUNTIL, at(9, 20, 1));
     }
 
+    // Two doses of one person due together: one notification says both, and its "Take All"
+    // answers both; no window comes where the notification alone is asked for.
+    void dosesDueTogetherInOneNotification() {
+        if (!startServer(QStringLiteral("body actions"))) QSKIP("python3-dbusmock's notification_daemon did not start");
+        NotifiedFixture f(ReminderDispatcher::kShowAsNotification);
+        int iron = -1;
+        f.seed([&](data::Database& db) {
+            test::NewPlan p;
+            p.medicine = test::addMedicine(db, QStringLiteral("Iron"));
+            test::addLink(db, "mlref", 1, p.medicine);
+            p.start = at(9, 5);
+            iron = test::addPlan(db, p);
+            db.run(QStringLiteral("UPDATE planlist SET AMOUNT = 2, UNIT = 'capsule' WHERE APPTID = ?"), {iron});
+        });
+        f.ctx.NotifsLoaded = false;
+        f.tickAt(at(9, 5, 1));
+        QTRY_COMPARE(callsOf(QStringLiteral("Notify")).size(), 1);
+        const QVariantList a = callsOf(QStringLiteral("Notify"))[0].args;
+        QCOMPARE(a[3].toString(), QStringLiteral("2 doses for Ann at 9:05 AM"));
+        QCOMPARE(a[4].toString(), QStringLiteral("Amoxicillin\nIron, 2 capsules"));
+        QCOMPARE(a[5].toStringList(), QStringList({"takeall", "Take All", "snooze", "Snooze 10 min"}));
+        QTRY_COMPARE(f.window->reminders()->openNotifications().size(), 1);
+        QVERIFY(!f.window->reminders()->anyReminderOpen());
+        emitFromServer(QStringLiteral("ActionInvoked"), QStringLiteral("us"),
+                       {f.window->reminders()->openNotifications().value(0), QStringLiteral("takeall")});
+        QTRY_COMPARE(f.state(f.dose, at(9, 5)), QStringLiteral("T"));
+        QCOMPARE(f.state(iron, at(9, 5)), QStringLiteral("T"));
+        QVERIFY(f.window->reminders()->openNotifications().isEmpty());
+    }
+
     // The person dismisses the notification: the window of the same reminder closes. An answer
     // in the window closes the notification.
     void eachClosesWithTheOther() {
@@ -233,8 +264,8 @@ private slots:
         QVERIFY(f.window->openReminders().isEmpty()); // the notification alone, as chosen
     }
 
-    // A server that takes every call and never answers: ten doses due together each have their
-    // window as the tick returns, and the window thread goes on (a timer fires meanwhile). A
+    // A server that takes every call and never answers: ten doses due together have their
+    // window (one, for all of them) as the tick returns, and the window thread goes on (a timer fires meanwhile). A
     // notification alone falls back to the window once the call has timed out.
     void aServerThatNeverAnswersHoldsNothingUp() {
         stopServer();
@@ -252,7 +283,9 @@ private slots:
             }
         });
         f.tickAt(at(9, 5, 1));
-        QCOMPARE(f.window->openReminders().size(), 10);
+        QVERIFY(f.window->openReminders().isEmpty());
+        QCOMPARE(f.window->reminders()->openGroups().size(), 1);
+        QCOMPARE(f.window->reminders()->openGroups().first()->doses().size(), 10);
         bool loopRan = false;
         QTimer::singleShot(0, [&] { loopRan = true; });
         QTRY_VERIFY(loopRan);
@@ -260,7 +293,7 @@ private slots:
 
         f.ctx.settings.ShowRemindersAs = ReminderDispatcher::kShowAsNotification;
         f.window->reminders()->dismissAll();
-        QTRY_VERIFY(f.window->openReminders().isEmpty());
+        QTRY_VERIFY(!f.window->reminders()->anyReminderOpen());
         f.tickAt(at(9, 10, 1)); // the appointment, as a notification alone
         QVERIFY(f.window->openReminders().isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(f.window->openReminders().size() == 1,

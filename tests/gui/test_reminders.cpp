@@ -284,6 +284,9 @@ private slots:
         p.start = at(9, 30);
         p.minutesBefore = 10;
         test::addPlan(f.ctx.db, p);
+        // An appointment due with it keeps a window of its own.
+        p.type = "D";
+        p.doctor = test::addDoctor(f.ctx.db, "Greg", "House");
         test::addPlan(f.ctx.db, p);
         f.window->notiftimerTimer();
         QVERIFY(f.window->openReminders().isEmpty());
@@ -295,7 +298,10 @@ private slots:
         const QPoint apart = open[1]->pos() - open[0]->pos();
         QVERIFY(apart.x() > 0);
         QCOMPARE(apart.y(), -apart.x());
-        QCOMPARE(label(open[0], "notifdelay"), QStringLiteral("Dose occurs in 10 minutes."));
+        // The doses of a tick come after its appointments (they wait for the tick's end, to come
+        // together).
+        QCOMPARE(label(open[0], "notifdelay"), QStringLiteral("Appointment occurs in 10 minutes."));
+        QCOMPARE(label(open[1], "notifdelay"), QStringLiteral("Dose occurs in 10 minutes."));
         QVERIFY(open[0]->isVisible());
         QVERIFY(f.window->notiftimer()->isActive());
         for (auto* w : open)
