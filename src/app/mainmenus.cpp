@@ -53,6 +53,7 @@ QAction* MainMenus::build(TfrmMain& window) {
     add(options, "emailSettings1", QStringLiteral("email Settings"), &TfrmMain::emailSettings1Click);
     add(options, "HouseholdSync1", QObject::tr("&Household Sync..."), &TfrmMain::HouseholdSync1Click);
     add(options, "SyncWindow1", QObject::tr("S&ync Window..."), &TfrmMain::SyncWindow1Click);
+    add(options, "Caregiver1", QObject::tr("&Caregiver E-mail..."), &TfrmMain::Caregiver1Click);
     add(options, "AdditionalOptions1", QStringLiteral("Additional Options..."),
         &TfrmMain::AdditionalOptions1Click);
     options->addSeparator();

@@ -4,6 +4,7 @@
 #include "app/additionaloptions.h"
 #include "app/calendartransfer.h"
 #include "app/helpwindow.h"
+#include "app/profiledialogs.h"
 #include "app/mainmenus.h"
 #include "app/profilebar.h"
 #include "app/syncdialog.h"
@@ -451,6 +452,12 @@ void TfrmMain::SyncWindow1Click() {
         [this] { return m_syncStatus.isEmpty() ? (m_ctx.settings.SyncOn ? tr("Sync: not yet run") : tr("Sync is off: see Options, Household Sync.")) : m_syncStatus; },
         [this] { return m_syncNotes; }, [this] { syncNow(); }, this);
     window.exec();
+}
+
+void TfrmMain::Caregiver1Click() {
+    if (!m_ctx.db.isOpen() || m_ctx.CurrentPatientRef < 0) return;
+    TfrmCaregiver dialog(m_ctx, *m_household, m_ctx.CurrentPatientRef, this);
+    dialog.exec();
 }
 
 void TfrmMain::PrintMedicineList1Click() {

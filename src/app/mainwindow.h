@@ -109,6 +109,8 @@ public slots:
     void HouseholdSync1Click();
     // What the syncs left for the person to decide, and what they replaced.
     void SyncWindow1Click();
+    // Who is told by e-mail when a dose of the profile shown is not answered in time.
+    void Caregiver1Click();
     // One sync of every profile with the calendar server, where the household syncs; its outcome
     // in the status bar. The requests wait off the event loop, so reminders go on meanwhile.
     void syncNow();

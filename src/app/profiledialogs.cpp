@@ -1,15 +1,22 @@
 #include "app/profiledialogs.h"
 
+#include "core/placement.h"
+#include "core/shared.h"
+
 #include "data/table.h"
 #include "plans/household.h"
+#include "schedule/planrules.h"
 #include "session/context.h"
 #include "ui/dialogs.h"
 #include "ui/messages.h"
 
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QSqlQuery>
 #include <QVBoxLayout>
 
 namespace vantrel {
@@ -95,6 +102,67 @@ void TfrmAddProfile::BitBtn1Click() {
         return;
     }
     m_household.addProfile(name);
+    accept();
+}
+
+TfrmCaregiver::TfrmCaregiver(Context& ctx, plans::Household& household, int patientRef, QWidget* mainWindow)
+    : QDialog(mainWindow), m_ctx(ctx), m_household(household), m_patientRef(patientRef) {
+    makeFixedDialog(this, "TfrmCaregiver", tr("Caregiver"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    QString addresses;
+    int minutes = 0;
+    QSqlQuery& q = ctx.db.run(QStringLiteral("SELECT NAME, CAREGIVER, CAREGIVERMIN FROM patient WHERE PATIENTREF = ?"),
+                              {patientRef});
+    QString name;
+    if (q.next()) {
+        name = q.value(0).toString();
+        addresses = q.value(1).toString();
+        minutes = q.value(2).toInt();
+    }
+    q.finish();
+    auto* layout = new QVBoxLayout(this);
+    auto* whose = new QLabel(tr("Profile: %1").arg(displayText(name, kShortDisplay)), this);
+    whose->setTextFormat(Qt::PlainText);
+    layout->addWidget(whose);
+    auto* row = new QHBoxLayout;
+    auto* before = new QLabel(tr("When a dose is not answered &within"), this);
+    seCaregiverMinutes = new QSpinBox(this);
+    seCaregiverMinutes->setObjectName(QStringLiteral("seCaregiverMinutes"));
+    seCaregiverMinutes->setRange(5, 24 * 60);
+    seCaregiverMinutes->setValue(minutes > 0 ? minutes : 60);
+    seCaregiverMinutes->setAccessibleName(tr("Minutes to answer a dose"));
+    before->setBuddy(seCaregiverMinutes);
+    row->addWidget(before);
+    row->addWidget(seCaregiverMinutes);
+    row->addWidget(new QLabel(tr("minutes, e-mail:"), this));
+    row->addStretch(1);
+    layout->addLayout(row);
+    teCaregiver = new QLineEdit(minutes > 0 ? addresses : QString(), this);
+    teCaregiver->setObjectName(QStringLiteral("teCaregiver"));
+    teCaregiver->setAccessibleName(tr("Caregiver's e-mail addresses"));
+    teCaregiver->setMaxLength(plans::kMaxLineLength);
+    layout->addWidget(teCaregiver);
+    auto* hint = new QLabel(tr("One or more addresses, separated by a semicolon. Leave it empty to tell nobody. "
+                               "The message goes out with the e-mail settings in use."),
+                            this);
+    hint->setWordWrap(true);
+    layout->addWidget(hint);
+    QPushButton* ok = addDialogButtons(this, layout, "BitBtn1", "BitBtn2");
+    connect(ok, &QPushButton::clicked, this, &TfrmCaregiver::BitBtn1Click);
+    setFixedSize(sizeHint().expandedTo(QSize(420, 0)));
+    placeDialog(this, mainWindow, Placement::SmallDialog);
+}
+
+void TfrmCaregiver::BitBtn1Click() {
+    const QString to = teCaregiver->text().trimmed();
+    if (!to.isEmpty()) {
+        // As the To: box of a reminder is checked: its addresses, and no line break.
+        if (const auto problem = plans::checkEmail(QStringLiteral("-"), to, QString(), QStringLiteral("-"))) {
+            Messages::warning(this, *problem);
+            return;
+        }
+    }
+    m_household.setCaregiver(m_patientRef, to, to.isEmpty() ? 0 : seCaregiverMinutes->value());
     accept();
 }
 

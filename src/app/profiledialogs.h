@@ -4,6 +4,7 @@
 #include <QDialog>
 
 class QLineEdit;
+class QSpinBox;
 
 namespace vantrel {
 
@@ -48,5 +49,22 @@ private:
     QLineEdit* teProfileName;
 };
 
+// Who is told by e-mail when a dose of the profile is not answered in time: "When a dose is not
+// answered within [60] minutes, e-mail:" and the addresses, checked as the To: box is.
+class TfrmCaregiver : public QDialog {
+    Q_OBJECT
+public:
+    TfrmCaregiver(Context& ctx, plans::Household& household, int patientRef, QWidget* mainWindow);
+
+public slots:
+    void BitBtn1Click();
+
+private:
+    Context& m_ctx;
+    plans::Household& m_household;
+    int m_patientRef;
+    QSpinBox* seCaregiverMinutes;
+    QLineEdit* teCaregiver;
+};
 
 } // namespace vantrel

@@ -15,7 +15,14 @@ const QString kNowAsDateTime = QStringLiteral("julianday('now', 'localtime') - 2
 
 std::vector<TableDef> makeTables() {
     return {
-        {"patient", {{"PATIENTREF", FT::AutoInc}, {"NAME", FT::Text}}, "PATIENTREF"},
+        // CAREGIVER: the addresses told by e-mail when a dose is not answered within CAREGIVERMIN
+        // minutes (0: nobody is told).
+        {"patient",
+         {{"PATIENTREF", FT::AutoInc},
+          {"NAME", FT::Text},
+          {"CAREGIVER", FT::Text, 0, 2},
+          {"CAREGIVERMIN", FT::Integer, 0, 2, "0"}},
+         "PATIENTREF"},
         {"doctor",
          {{"DRREF", FT::AutoInc},
           {"LASTNAME", FT::String, 20},
@@ -148,7 +155,9 @@ std::vector<TableDef> makeTables() {
           // The amount of the dose as its dosing said it then ("1 tablet"), so that the history
           // outlives a change of the dosing; empty where it said none.
           {"AMOUNT", FT::Real, 0, 5},
-          {"UNIT", FT::Text, 0, 5}},
+          {"UNIT", FT::Text, 0, 5},
+          // When the profile's caregiver was told that the dose was not answered: once only.
+          {"CAREGIVERTOLD", FT::DateTime, 0, 6}},
          "LOGID",
          true,
          {"CREATE UNIQUE INDEX %1.doselog_occurrence ON doselog (APPTID, EVENTTIME)",

@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "base/logging.h"
 #include "core/shared.h"
+#include "notify/caregiver.h"
 #include "notify/tmail.h"
 #include "plans/recipients.h"
 #include "session/context.h"
@@ -34,36 +35,29 @@ void MailSender::queue(Job job) {
 }
 
 namespace {
-QString forWhich(const QString& message, const ReminderOccurrence& o) {
-    return message + QStringLiteral("\n(the reminder of %1)").arg(o.describe());
+QString forWhich(const QString& message, const QString& about) {
+    return message + QStringLiteral("\n(%1)").arg(about);
 }
-} // namespace
 
-MailSender::Job mailJobFor(const Context& ctx, const ReminderOccurrence& o,
-                           const std::function<void(const QString&)>& tell) {
-    const plans::Reminder& n = o.reminder;
-    const QString from = n.EMAILFROM, to = n.EMAILTO, subject = n.EMAILSUBJECT;
-    // The message as typed, and below it how much to take, where the dosing says.
-    const QString body = o.dose() && o.amount.said()
-                             ? n.EMAILMESSAGE + QStringLiteral("\n\n") +
-                                   QCoreApplication::translate("Mail", "Dose: %1").arg(o.amount.text())
-                             : n.EMAILMESSAGE;
+// The job for one message, by the settings' method; `about` says what it was for ("the reminder
+// of ...") in a failure and in the trace.
+MailSender::Job messageJob(const Context& ctx, const QString& from, const QString& to, const QString& subject,
+                           const QString& body, const QString& about, const std::function<void(const QString&)>& tell) {
     const Settings& s = ctx.settings;
-    const int apptId = o.APPTID;
     if (s.UseSMTP) {
         const mail::Server server = mail::parseServer(s.SMTPServer);
         const mail::Login login{s.SMTPUser, s.SMTPPass};
         const mail::Mail m{from, mail::splitSmtpRecipients(to), subject, body};
-        return [server, login, m, o, apptId](const std::atomic<bool>& stop) {
-            qCDebug(lcMail) << "sending the reminder of APPTID" << apptId << "by SMTP to" << server.host
-                            << "port" << server.port << "for" << m.to.size() << "recipients";
+        return [server, login, m, about](const std::atomic<bool>& stop) {
+            qCDebug(lcMail).noquote() << "sending" << about << "by SMTP to" << server.host << "port" << server.port
+                                      << "for" << m.to.size() << "recipients";
             const QString error = mail::sendSmtp(server, login, m, 5, 20, 60, &stop);
             if (error.isEmpty()) {
-                qCDebug(lcMail) << "sent the reminder of APPTID" << apptId;
+                qCDebug(lcMail).noquote() << "sent" << about;
                 return QString();
             }
-            qCWarning(lcMail).noquote() << "the reminder of APPTID" << apptId << "was not sent:" << error;
-            return forWhich(QStringLiteral("Error sending message: ") + error, o);
+            qCWarning(lcMail).noquote() << about << "was not sent:" << error;
+            return forWhich(QStringLiteral("Error sending message: ") + error, about);
         };
     }
     if (to.isEmpty()) {
@@ -74,7 +68,7 @@ MailSender::Job mailJobFor(const Context& ctx, const ReminderOccurrence& o,
     QStringList recipients;
     for (const plans::Recipient& person : plans::parseRecipients(to).people)
         recipients << (person.address.isEmpty() ? person.name : person.address);
-    return [recipients, subject, body, o, apptId](const std::atomic<bool>&) {
+    return [recipients, subject, body, about](const std::atomic<bool>&) {
         auto handOff = platform::makeMailHandOff();
         TEmail email(*handOff);
         email.Recipient = recipients;
@@ -86,10 +80,35 @@ MailSender::Job mailJobFor(const Context& ctx, const ReminderOccurrence& o,
         } catch (const Error& e) {
             failure = e.message();
         }
-        qCDebug(lcMail) << "handed the reminder of APPTID" << apptId
-                        << "to the mail program:" << (failure.isEmpty() ? QStringLiteral("done") : failure);
-        return failure.isEmpty() ? QString() : forWhich(failure, o);
+        qCDebug(lcMail).noquote() << "handed" << about
+                                  << "to the mail program:" << (failure.isEmpty() ? QStringLiteral("done") : failure);
+        return failure.isEmpty() ? QString() : forWhich(failure, about);
     };
+}
+} // namespace
+
+MailSender::Job mailJobFor(const Context& ctx, const ReminderOccurrence& o,
+                           const std::function<void(const QString&)>& tell) {
+    const plans::Reminder& n = o.reminder;
+    // The message as typed, and below it how much to take, where the dosing says.
+    const QString body = o.dose() && o.amount.said()
+                             ? n.EMAILMESSAGE + QStringLiteral("\n\n") +
+                                   QCoreApplication::translate("Mail", "Dose: %1").arg(o.amount.text())
+                             : n.EMAILMESSAGE;
+    return messageJob(ctx, n.EMAILFROM, n.EMAILTO, n.EMAILSUBJECT, body,
+                      QStringLiteral("the reminder of %1").arg(o.describe()), tell);
+}
+
+MailSender::Job caregiverJobFor(const Context& ctx, const CaregiverMail& mail,
+                                const std::function<void(const QString&)>& tell) {
+    // From the account that sends (its user name where that is an address), else from the
+    // caregiver's own first address, so that the message has a sender a server takes.
+    const QString user = ctx.settings.SMTPUser.trimmed();
+    QString from = user.contains(QLatin1Char('@')) ? user : QString();
+    if (from.isEmpty())
+        for (const plans::Recipient& r : plans::parseRecipients(mail.to).people)
+            if (from.isEmpty() && !r.address.isEmpty()) from = r.address;
+    return messageJob(ctx, from, mail.to, mail.subject, mail.body, QStringLiteral("the message to the caregiver"), tell);
 }
 
 } // namespace vantrel

@@ -40,5 +40,9 @@ private:
 // refused before anything is sent. A failure names the reminder it was for.
 MailSender::Job mailJobFor(const Context& ctx, const ReminderOccurrence& occurrence,
                            const std::function<void(const QString&)>& tell);
+// The job for the message that tells a profile's caregiver of a dose not answered.
+struct CaregiverMail;
+MailSender::Job caregiverJobFor(const Context& ctx, const CaregiverMail& mail,
+                                const std::function<void(const QString&)>& tell);
 
 } // namespace vantrel

@@ -6,6 +6,7 @@
 #include "core/datetime.h"
 #include "core/shared.h"
 #include "notify/activenotif.h"
+#include "notify/caregiver.h"
 #include "notify/dosegroup.h"
 #include "notify/missedreminders.h"
 #include "plans/doselog.h"
@@ -29,6 +30,10 @@ ReminderMailer::ReminderMailer(Context& ctx, QWidget* window) : m_ctx(ctx), m_wi
 
 void ReminderMailer::sendReminder(const ReminderOccurrence& occurrence) {
     if (auto job = mailJobFor(m_ctx, occurrence, [this](const QString& m) { tell(m); })) m_sender.queue(job);
+}
+
+void ReminderMailer::sendCaregiver(const CaregiverMail& mail) {
+    if (auto job = caregiverJobFor(m_ctx, mail, [this](const QString& m) { tell(m); })) m_sender.queue(job);
 }
 
 void ReminderMailer::tell(const QString& message) {
@@ -58,6 +63,18 @@ void ReminderDispatcher::attach() {
     m_memory = std::make_unique<plans::DoseLogMemory>(m_ctx.db);
     m_scheduler = std::make_unique<Scheduler>(m_ctx, *this, m_memory.get());
     m_scheduler->setDoseLog(m_log.get());
+    m_caregiversSince = m_ctx.clock->nowValue();
+    m_caregiversLooked = 0;
+}
+
+void ReminderDispatcher::tellCaregivers() {
+    const double now = m_ctx.clock->nowValue();
+    if (now >= m_caregiversLooked && now < m_caregiversLooked + 30 * dt::kSecond) return;
+    m_caregiversLooked = now;
+    for (const CaregiverMail& mail : caregiverMailsDue(m_ctx.db, now, m_caregiversSince)) {
+        qCDebug(lcReminders) << "telling the caregiver of PATIENTREF" << mail.patientRef;
+        if (m_mail) m_mail->sendCaregiver(mail);
+    }
 }
 
 void ReminderDispatcher::tick() {
@@ -68,6 +85,7 @@ void ReminderDispatcher::tick() {
     });
     try {
         m_scheduler->tick();
+        tellCaregivers();
         m_tickErrorShown = false;
         m_ticked = true;
     } catch (const std::exception& e) {

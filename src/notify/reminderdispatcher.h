@@ -29,10 +29,13 @@ class Household;
 } // namespace plans
 
 // Sends the e-mail of one reminder. Without a transport no e-mail goes out.
+struct CaregiverMail;
 class MailTransport {
 public:
     virtual ~MailTransport() = default;
     virtual void sendReminder(const ReminderOccurrence& occurrence) = 0;
+    // The message that tells a profile's caregiver of a dose not answered.
+    virtual void sendCaregiver(const CaregiverMail& mail) { Q_UNUSED(mail); }
 };
 
 // The program's transport: the reminder's e-mail goes to the sending worker, and what failed is
@@ -42,6 +45,7 @@ class ReminderMailer : public QObject, public MailTransport {
 public:
     ReminderMailer(Context& ctx, QWidget* window);
     void sendReminder(const ReminderOccurrence& occurrence) override;
+    void sendCaregiver(const CaregiverMail& mail) override;
     MailSender& sender() { return m_sender; }
 
 private:
@@ -153,6 +157,11 @@ private:
     QList<QPointer<TfrmDoseGroup>> m_groups;
     QHash<quint32, QList<ReminderOccurrence>> m_notifiedGroups;
     QHash<quint64, QList<ReminderOccurrence>> m_pendingGroups;
+    // Caregivers are told of doses whose time to answer ended since the store was opened, looked
+    // for twice a minute.
+    void tellCaregivers();
+    double m_caregiversSince = 0;
+    double m_caregiversLooked = 0;
     bool m_batching = false; // in a tick: the doses raised wait for its end, to come together
     QList<ReminderOccurrence> m_batch;
     quint64 m_lastSerial = 0;

@@ -49,6 +49,12 @@ int Household::addProfile(const QString& name) {
     return ref;
 }
 
+void Household::setCaregiver(int patientRef, const QString& addresses, int minutes) {
+    writeRow(m_db, QStringLiteral("patient"), QStringLiteral("PATIENTREF"), patientRef,
+             {{QStringLiteral("CAREGIVER"), addresses.trimmed()}, {QStringLiteral("CAREGIVERMIN"), minutes}});
+    emit changed({Profiles, patientRef});
+}
+
 void Household::removeProfile(int patientRef) {
     data::removeProfile(m_db, patientRef);
     emit changed({Profiles | Plans | Lists | Log, patientRef});

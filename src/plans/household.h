@@ -33,6 +33,9 @@ public:
 
     // A new profile of that name; returns its PATIENTREF.
     int addProfile(const QString& name);
+    // Who is told by e-mail when a dose of the profile is not answered within `minutes` (0, or
+    // no addresses: nobody).
+    void setCaregiver(int patientRef, const QString& addresses, int minutes);
     // A profile with its links, plans, reminder rows and dose log; doctors and medicines no
     // other profile links go with it.
     void removeProfile(int patientRef);

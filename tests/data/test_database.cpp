@@ -311,12 +311,13 @@ private slots:
         }
         for (const TableDef& t : allTables())
             QCOMPARE(sqlite(box.dataDir() + "/" + t.fileName(), "PRAGMA user_version").toInt(),
-                     t.name == "planlist" || t.name == "doselog" ? 5
-                     : t.name == "mlref" || t.name == "syncstate" ? 2
+                     t.name == "doselog"  ? 6
+                     : t.name == "planlist" ? 5
+                     : t.name == "mlref" || t.name == "syncstate" || t.name == "patient" ? 2
                                                                   : 1);
         // Only the files that were upgraded were copied first.
         QCOMPARE(QDir(box.dataDir()).entryList({"*.version*"}),
-                 QStringList({"mlref.DAT.version1", "planlist.DAT.version1"}));
+                 QStringList({"mlref.DAT.version1", "patient.DAT.version1", "planlist.DAT.version1"}));
         // The plans already there count as written at the upgrade: nothing before it is caught up.
         const double now = dt::fromQDateTime(QDateTime::currentDateTime());
         for (const QString& changed :
@@ -342,7 +343,7 @@ private slots:
     void anEarlierFileIsCopiedThenUpgraded() {
         const std::vector<Migration> laterVersion{
             {"mlref", 3, {"ALTER TABLE %1.mlref ADD COLUMN PILLS INTEGER DEFAULT 30"}},
-            {"patient", 2, {"ALTER TABLE %1.patient ADD COLUMN NICKNAME TEXT DEFAULT 'none'"}}};
+            {"patient", 3, {"ALTER TABLE %1.patient ADD COLUMN NICKNAME TEXT DEFAULT 'none'"}}};
         test::Sandbox box;
         const QString original = copyOfVersionOne(box);
         {
@@ -359,7 +360,7 @@ private slots:
         for (const char* t : {"mlref", "patient"}) {
             const QString file = box.dataDir() + "/" + t + ".DAT";
             QCOMPARE(sqlite(file, "PRAGMA user_version"),
-                     QString::fromLatin1(t == QByteArray("mlref") ? "3" : "2"));
+                     QString::fromLatin1("3"));
             QCOMPARE(test::readAll(file + ".version1"), test::readAll(original + "/" + t + ".DAT"));
             QCOMPARE(QFileInfo(file + ".version1").permissions() & 0x0077, QFileDevice::Permissions());
         }
@@ -380,7 +381,7 @@ private slots:
     void anUpgradeThatFailsChangesNoFile() {
         test::Sandbox box;
         copyOfVersionOne(box);
-        Database db("failing", {{"patient", 2, {"ALTER TABLE %1.patient ADD COLUMN NICKNAME TEXT"}},
+        Database db("failing", {{"patient", 3, {"ALTER TABLE %1.patient ADD COLUMN NICKNAME TEXT"}},
                                 {"mlref", 3, {"ALTER TABLE %1.mlref ADD COLUMN"}}});
         QVERIFY(!errorOf([&] { db.open(box.dataDir()); }).isEmpty());
         QVERIFY(!db.isOpen());

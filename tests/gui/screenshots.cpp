@@ -449,6 +449,12 @@ void answersAndHistory(const QString& out) {
         save(&d, out, QStringLiteral("dialog-household-sync"));
     }
     {
+        f.window->household()->setCaregiver(1, QStringLiteral("Kim Tester <kim@example.org>"), 45);
+        TfrmCaregiver d(f.ctx, *f.window->household(), 1, f.window.get());
+        d.show();
+        save(&d, out, QStringLiteral("dialog-caregiver"));
+    }
+    {
         // What the syncs left: a plan removed on a phone, and an event no plan can repeat.
         const int doseId = test::addDailyDose(f.ctx.db, "Vitamin D", dt::encode(2027, 1, 4, 8, 0));
         f.ctx.db.run("UPDATE planlist SET UID = 'dose@shot' WHERE APPTID = ?", {doseId}).finish();

@@ -1,14 +1,21 @@
 // The e-mail settings dialog, and reminders of type "E" and "B" through the main window.
 #include "core/datetime.h"
+#include "app/profiledialogs.h"
 #include "notify/activenotif.h"
 #include "notify/emaildialog.h"
 #include "notify/reminderdispatcher.h"
 #include "support/guifixture.h"
+#include "plans/doselog.h"
+#include "plans/household.h"
 #include "support/plans.h"
+#include "support/smtppeer.h"
 
+#include <QAction>
+#include <QJsonArray>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QtTest>
 
@@ -106,6 +113,75 @@ private slots:
         f.clock->setValue(dt::encode(2026, 1, 5, 9, 10, 1));
         f.window->notiftimerTimer();
         QCOMPARE(Messages::shown(), QStringList({"There must be at least one name in the To box."}));
+    }
+
+    // Ann's caregiver is told by e-mail, through the SMTP server in use, of a dose left unanswered
+    // an hour: once, whatever the clock does after; doses of the same minute in one message; never
+    // a dose answered in time, nor one that fell due before the program ran.
+    void aCaregiverIsToldOfADoseNotAnswered() {
+        test::SmtpPeer peer;
+        QVERIFY(peer.port > 0);
+        MainWindowFixture f([&](Settings& s) {
+            s.UseSMTP = true;
+            s.SMTPServer = QStringLiteral("127.0.0.1:%1").arg(peer.port);
+        });
+        const auto at = [](int h, int m, int sec = 0) { return dt::encode(2026, 1, 5, h, m, sec); };
+        int aspirin = -1, answered = -1;
+        f.seed([&](data::Database& db) {
+            const auto dose = [&](const QString& name, double start) {
+                test::NewPlan p;
+                p.medicine = test::addMedicine(db, name);
+                test::addLink(db, "mlref", 1, p.medicine);
+                p.start = start;
+                return test::addPlan(db, p);
+            };
+            aspirin = dose(QStringLiteral("Aspirin"), at(9, 5));
+            dose(QStringLiteral("Iron"), at(9, 5));
+            answered = dose(QStringLiteral("Vitamin D"), at(9, 10));
+            dose(QStringLiteral("Zinc"), at(8, 0)); // due before the program ran
+            db.run(QStringLiteral("UPDATE planlist SET AMOUNT = 1, UNIT = 'tablet' WHERE APPTID = ?"), {aspirin});
+        });
+        // The dialog refuses what is no address, and keeps the minutes and addresses.
+        const auto setCaregiver = [&](const QString& to) {
+            test::whenModal<TfrmCaregiver>([&](TfrmCaregiver* d) {
+                in<QSpinBox>(d, "seCaregiverMinutes")->setValue(60);
+                in<QLineEdit>(d, "teCaregiver")->setText(to);
+                QTest::mouseClick(in<QPushButton>(d, "BitBtn1"), Qt::LeftButton);
+                if (d->isVisible()) d->reject();
+            });
+            f.find<QAction>("Caregiver1")->trigger();
+        };
+        Messages::clearShown();
+        setCaregiver(QStringLiteral("not an address <"));
+        QCOMPARE(Messages::shown().size(), 1);
+        setCaregiver(QStringLiteral("Kim <kim@example.org>"));
+        QCOMPARE(test::count(f.ctx.db, "patient WHERE CAREGIVER = 'Kim <kim@example.org>' AND CAREGIVERMIN = 60"), 1);
+
+        const auto tickAt = [&](double v) {
+            f.clock->setValue(v);
+            f.window->notiftimerTimer();
+        };
+        tickAt(at(9, 0, 1)); // the program's first tick: Zinc, due at 8:00, is caught up as missed
+        tickAt(at(9, 5, 1));
+        tickAt(at(9, 10, 1));
+        QVERIFY(f.window->household()->answer(plans::DoseLog(f.ctx.db).find(answered, at(9, 10))->LOGID,
+                                              plans::Answer::Taken, at(9, 12)));
+        tickAt(at(10, 4, 50));
+        QTest::qWait(300);
+        QCOMPARE(peer.messages(), 0);
+        tickAt(at(10, 5, 30));
+        QTRY_COMPARE_WITH_TIMEOUT(peer.messages(), 1, 15000);
+        const QString text = QString::fromUtf8(peer.data(1)).remove(QStringLiteral("=\r\n")); // quoted-printable
+        QVERIFY2(text.contains("Subject: Vantrel Planner: Ann has not answered a dose"), qPrintable(text));
+        QVERIFY2(text.contains("Ann has not answered Aspirin 1 tablet and Iron of 9:05 AM (Monday, January 5)."),
+                 qPrintable(text));
+        QCOMPARE(peer.message(1)["to"].toArray(), QJsonArray({QStringLiteral("kim@example.org")}));
+        // The clock set back and forward again, and a new start: nobody is told twice.
+        tickAt(at(9, 30));
+        tickAt(at(11, 30));
+        tickAt(at(12, 30));
+        QTest::qWait(1000);
+        QCOMPARE(peer.messages(), 1);
     }
 };
 

@@ -181,7 +181,7 @@ private slots:
                               "Save as PDF...", "-", "&Close"}));
         // "Household Sync..." and "Sync Window..." came with the calendar sync.
         QCOMPARE(menuTexts(f.find<QMenu>("Options1")),
-                 QStringList({"Color Scheme", "email Settings", "&Household Sync...", "S&ync Window...", "Additional Options...", "-",
+                 QStringList({"Color Scheme", "email Settings", "&Household Sync...", "S&ync Window...", "&Caregiver E-mail...", "Additional Options...", "-",
                               "View Welcome Page"}));
         QCOMPARE(menuTexts(f.find<QMenu>("ColorScheme1")),
                  QStringList({"Cool Blue", "Green/Yellow", "Pastel", "Grey"}));

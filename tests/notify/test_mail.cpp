@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "notify/mailmessage.h"
 #include "notify/tmail.h"
+#include "support/smtppeer.h"
 #include "support/testsupport.h"
 
 #include <QDir>
@@ -45,30 +46,10 @@ struct FakeMail : platform::MailHandOff {
     void logoff() override {}
 };
 
-// The SMTP server, run by Debian's Python for this test.
-struct Peer {
-    test::Sandbox box;
-    QProcess process;
-    int port = 0;
-    explicit Peer(const QStringList& options = {}) {
-        process.start("/usr/bin/python3",
-                      QStringList{QFINDTESTDATA("../integration/smtp_peer.py"), box.path()} + options);
-        QTRY_VERIFY_WITH_TIMEOUT((port = test::readAll(box.path("port")).toInt()) > 0, 10000);
-    }
-    ~Peer() {
-        process.kill();
-        process.waitForFinished();
-    }
-    // A peer that offers STARTTLS made a certificate of its own, which the client trusts.
-    Server server() const {
-        const QString cert = box.path("cert.pem");
-        return {QStringLiteral("127.0.0.1"), port, QFile::exists(cert) ? cert : QString()};
-    }
-    QJsonObject message(int n) const {
-        return QJsonDocument::fromJson(test::readAll(box.path(QStringLiteral("%1.json").arg(n)))).object();
-    }
-    QByteArray data(int n) const { return QByteArray::fromBase64(message(n)["data"].toString().toLatin1()); }
-    QString logins() const { return QString::fromUtf8(test::readAll(box.path("logins"))); }
+// The SMTP server, run by Debian's Python for this test, and the address the client is given.
+struct Peer : test::SmtpPeer {
+    using SmtpPeer::SmtpPeer;
+    Server server() const { return {QStringLiteral("127.0.0.1"), port, certificate()}; }
 };
 
 Mail reminder() {
