@@ -12,6 +12,7 @@
 #include "notify/reminderdispatcher.h"
 #include "records/doctorspage.h"
 #include "records/historypage.h"
+#include "records/logdose.h"
 #include "records/medicinespage.h"
 #include "schedule/appointmentwizard.h"
 #include "schedule/calendarpage.h"
@@ -145,6 +146,11 @@ void TfrmMain::buildTray() {
     connect(m_tray, &TrayIcon::ExitVantrelPlanner1Click, this, &TfrmMain::ExitVantrelPlanner1Click);
     connect(m_tray, &TrayIcon::DismissAllRemindersClick, m_reminders.get(), &ReminderDispatcher::dismissAll);
     connect(m_tray, &TrayIcon::SyncNow1Click, this, &TfrmMain::syncNow);
+    connect(m_tray, &TrayIcon::LogDose1Click, this, [this] {
+        if (!m_ctx.db.isOpen()) return;
+        TfrmLogDose dialog(m_ctx, *m_household, this);
+        dialog.exec();
+    });
     connect(m_reminders.get(), &ReminderDispatcher::refillNeeded, this, [this](const QString& text) {
         if (trayAvailable())
             m_tray->showMessage(text, false);

@@ -28,6 +28,10 @@ TrayIcon::TrayIcon(const QIcon& icon, QObject* parent) : QObject(parent) {
     syncNow->setObjectName(QStringLiteral("SyncNow1"));
     PopupMenu1->addAction(syncNow);
     connect(syncNow, &QAction::triggered, this, &TrayIcon::SyncNow1Click);
+    auto* logDose = new QAction(tr("&Log a Dose..."), this);
+    logDose->setObjectName(QStringLiteral("LogDose1"));
+    PopupMenu1->addAction(logDose);
+    connect(logDose, &QAction::triggered, this, &TrayIcon::LogDose1Click);
     PopupMenu1->addSeparator();
     auto* exit = new QAction(QStringLiteral("E&xit Vantrel Planner"), this);
     exit->setObjectName(QStringLiteral("ExitVantrelPlanner1"));

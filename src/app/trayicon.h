@@ -30,6 +30,8 @@ signals:
     void DismissAllRemindersClick();
     void ExitVantrelPlanner1Click();
     void SyncNow1Click();
+    // A dose taken without a reminder (as needed).
+    void LogDose1Click();
 
 private:
     QSystemTrayIcon* m_tray;

@@ -52,7 +52,12 @@ std::vector<TableDef> makeTables() {
           // Pills on hand: empty when not counted; the dose in pills; the days left that warn.
           {"PILLSONHAND", FT::Integer, 0, 2},
           {"PILLSPERDOSE", FT::Integer, 0, 2, "1"},
-          {"REFILLDAYS", FT::Integer, 0, 2, "7"}},
+          {"REFILLDAYS", FT::Integer, 0, 2, "7"},
+          // Taken only when needed (1), at most MAXPERDAY doses a day and at least MINHOURS hours
+          // apart (0: no such limit).
+          {"ASNEEDED", FT::Integer, 0, 3, "0"},
+          {"MAXPERDAY", FT::Integer, 0, 3, "0"},
+          {"MINHOURS", FT::Integer, 0, 3, "0"}},
          "MLREF"},
         {"planlist",
          {{"APPTID", FT::AutoInc},
@@ -157,7 +162,11 @@ std::vector<TableDef> makeTables() {
           {"AMOUNT", FT::Real, 0, 5},
           {"UNIT", FT::Text, 0, 5},
           // When the profile's caregiver was told that the dose was not answered: once only.
-          {"CAREGIVERTOLD", FT::DateTime, 0, 6}},
+          {"CAREGIVERTOLD", FT::DateTime, 0, 6},
+          // "N" for a dose taken as needed, logged by hand without a plan (APPTID empty; MEDREF
+          // its medicine); empty for a scheduled dose or an appointment.
+          {"KIND", FT::Text, 0, 7},
+          {"MEDREF", FT::Integer, 0, 7}},
          "LOGID",
          true,
          {"CREATE UNIQUE INDEX %1.doselog_occurrence ON doselog (APPTID, EVENTTIME)",
@@ -170,7 +179,10 @@ std::vector<TableDef> makeTables() {
               "BEGIN UPDATE doselog SET CHANGEDAT = " + kNowAsDateTime + " WHERE LOGID = NEW.LOGID; END"},
           {3, "CREATE TRIGGER IF NOT EXISTS %1.doselog_changed AFTER UPDATE ON doselog FOR EACH ROW "
               "WHEN NEW.CHANGEDAT IS OLD.CHANGEDAT "
-              "BEGIN UPDATE doselog SET CHANGEDAT = " + kNowAsDateTime + " WHERE LOGID = NEW.LOGID; END"}}},
+              "BEGIN UPDATE doselog SET CHANGEDAT = " + kNowAsDateTime + " WHERE LOGID = NEW.LOGID; END"},
+          // The counts of scheduled doses alone, from an index still.
+          {7, "CREATE INDEX IF NOT EXISTS %1.doselog_scheduled ON doselog (PATIENTREF, APPTTYPE, KIND, ITEMNAME, "
+              "EVENTTIME, STATE)"}}},
         {"drplanner",
          {{"PLANNERKEY", FT::Text},
           {"STARTTIME", FT::DateTime},

@@ -18,7 +18,7 @@ const QString kColumns =
     QStringLiteral("LOGID, PATIENTREF, APPTID, APPTTYPE, substr(ITEMNAME, 1, %1), EVENTTIME, RAISEDAT, STATE, "
                    "ACTEDAT, SNOOZEUNTIL, substr(NOTE, 1, %2), LISTED, "
                    "(SELECT p.UID FROM planlist p WHERE p.APPTID = doselog.APPTID), ANSWERFROM, AMOUNT, "
-                   "substr(UNIT, 1, 40)")
+                   "substr(UNIT, 1, 40), KIND")
         .arg(kMostItemName)
         .arg(kMostNote);
 
@@ -54,6 +54,7 @@ DoseLogRow rowFrom(const QSqlQuery& q) {
     r.planUID = q.value(12).toString();
     r.elsewhere = !q.value(13).toString().isEmpty();
     r.amount = {q.value(14).toDouble(), q.value(15).toString()};
+    r.asNeeded = q.value(16).toString() == QLatin1String("N");
     return r;
 }
 
@@ -172,8 +173,10 @@ bool DoseLog::setAnswer(int logId, Answer state, double at, bool elsewhere) {
 }
 
 namespace {
+// The count of the row's medicine: its plan's, or for a dose taken as needed, its own.
 const QString kCountOfRow = QStringLiteral(
-    "PATIENTREF = ? AND MEDREF = (SELECT MEDREF FROM planlist WHERE APPTID = ?)");
+    "PATIENTREF = ? AND MEDREF = coalesce((SELECT MEDREF FROM planlist WHERE APPTID = ?), "
+    "(SELECT MEDREF FROM doselog WHERE LOGID = ?))");
 }
 
 // The dose's pills off the count of the person's medicine, where it is counted; never below none.
@@ -190,12 +193,12 @@ void DoseLog::takePills(const DoseLogRow& r) {
     QSqlQuery& q = m_db.run(
         QStringLiteral("SELECT max(0, min(PILLSONHAND, max(1, coalesce(?, PILLSPERDOSE, 1)))) FROM mlref "
                        "WHERE PILLSONHAND IS NOT NULL AND ") + kCountOfRow,
-        {perDose ? QVariant(*perDose) : QVariant(), r.PATIENTREF, r.APPTID});
+        {perDose ? QVariant(*perDose) : QVariant(), r.PATIENTREF, r.APPTID, r.LOGID});
     if (q.next()) taken = q.value(0).toInt();
     q.finish();
     m_db.run(QStringLiteral("UPDATE mlref SET PILLSONHAND = max(0, PILLSONHAND - ?) "
                             "WHERE PILLSONHAND IS NOT NULL AND ") + kCountOfRow,
-             {taken, r.PATIENTREF, r.APPTID})
+             {taken, r.PATIENTREF, r.APPTID, r.LOGID})
         .finish();
     m_db.run(QStringLiteral("UPDATE doselog SET PILLSTAKEN = ? WHERE LOGID = ?"), {taken, r.LOGID}).finish();
 }
@@ -206,9 +209,35 @@ void DoseLog::givePillsBack(const DoseLogRow& r) {
     m_db.run(QStringLiteral("UPDATE mlref SET PILLSONHAND = min(?, PILLSONHAND + coalesce("
                             "(SELECT PILLSTAKEN FROM doselog WHERE LOGID = ?), max(1, coalesce(PILLSPERDOSE, 1)))) "
                             "WHERE PILLSONHAND IS NOT NULL AND ") + kCountOfRow,
-             {kMostPills, r.LOGID, r.PATIENTREF, r.APPTID})
+             {kMostPills, r.LOGID, r.PATIENTREF, r.APPTID, r.LOGID})
         .finish();
     m_db.run(QStringLiteral("UPDATE doselog SET PILLSTAKEN = NULL WHERE LOGID = ?"), {r.LOGID}).finish();
+}
+
+DoseLogRow DoseLog::logAsNeeded(int patientRef, int medRef, const QString& medicine, double at) {
+    int logId = -1;
+    m_db.transaction([&] {
+        QSqlQuery& q = m_db.run(QStringLiteral("INSERT INTO doselog (PATIENTREF, APPTTYPE, ITEMNAME, EVENTTIME, RAISEDAT, "
+                                               "STATE, ACTEDAT, KIND, MEDREF) VALUES (?, 'M', ?, ?, ?, 'T', ?, 'N', ?)"),
+                                {patientRef, medicine, dt::roundToSecond(at), at, at, medRef});
+        logId = q.lastInsertId().toInt();
+        q.finish();
+        takePills(*row(logId));
+    });
+    return *row(logId);
+}
+
+QList<double> DoseLog::takenSince(int patientRef, int medRef, double from) const {
+    QList<double> out;
+    QSqlQuery& q = m_db.run(QStringLiteral("SELECT coalesce(nullif(ACTEDAT, 0), EVENTTIME) AS AT FROM doselog "
+                                           "WHERE PATIENTREF = ? AND STATE = 'T' AND (MEDREF = ? OR APPTID IN "
+                                           "(SELECT APPTID FROM planlist WHERE PATIENTREF = ? AND MEDREF = ?)) "
+                                           "AND AT >= ? ORDER BY AT"),
+                            {patientRef, medRef, patientRef, medRef, from});
+    while (q.next())
+        out << q.value(0).toDouble();
+    q.finish();
+    return out;
 }
 
 void DoseLog::snooze(int logId, double until, double at) {
@@ -316,7 +345,7 @@ QList<DoseLogRow> DoseLog::historySlice(int patientRef, double from, double to, 
 QList<DoseLog::DoseCount> DoseLog::dosesByMedicine(int patientRef, double from, double to) const {
     QList<DoseCount> out;
     QSqlQuery& q = m_db.run(QStringLiteral("SELECT substr(ITEMNAME, 1, %1), count(*), sum(STATE = 'T') "
-                                           "FROM doselog WHERE APPTTYPE = 'M' AND %2 GROUP BY ITEMNAME ORDER BY ITEMNAME")
+                                           "FROM doselog WHERE APPTTYPE = 'M' AND KIND IS NULL AND %2 GROUP BY ITEMNAME ORDER BY ITEMNAME")
                                 .arg(kMostItemName)
                                 .arg(kPeriodOf),
                             {patientRef, from, to});
@@ -329,7 +358,7 @@ QList<DoseLog::DoseCount> DoseLog::dosesByMedicine(int patientRef, double from, 
 QList<std::pair<double, DoseLog::DoseCount>> DoseLog::dosesByDay(int patientRef, double from, double to) const {
     QList<std::pair<double, DoseCount>> out;
     QSqlQuery& q = m_db.run(QStringLiteral("SELECT CAST(EVENTTIME AS INTEGER) AS day, count(*), sum(STATE = 'T') "
-                                           "FROM doselog WHERE APPTTYPE = 'M' AND %1 GROUP BY day ORDER BY day")
+                                           "FROM doselog WHERE APPTTYPE = 'M' AND KIND IS NULL AND %1 GROUP BY day ORDER BY day")
                                 .arg(kPeriodOf),
                             {patientRef, from, to});
     while (q.next())

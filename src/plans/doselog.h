@@ -37,6 +37,7 @@ struct DoseLogRow {
                          // occurrence is known by outside these tables (RECURRENCE-ID)
     bool elsewhere = false; // answered on another device (a task ticked off on a phone)
     Amount amount;          // of the dose, as its dosing said it when the row was written
+    bool asNeeded = false;  // taken as needed, logged by hand without a plan
 };
 
 // Where an answer from the calendar server came from, as the log keeps it.
@@ -115,6 +116,12 @@ public:
     QList<std::pair<double, DoseCount>> dosesByDay(int patientRef, double from, double to) const;
     // How many rows a profile has.
     int rowsOf(int patientRef) const;
+
+    // A dose of a medicine taken as needed, at `at`: a taken row of its own (no plan), its
+    // pills off the count.
+    DoseLogRow logAsNeeded(int patientRef, int medRef, const QString& medicine, double at);
+    // When the person took the medicine (scheduled or as needed) from `from` on, earliest first.
+    QList<double> takenSince(int patientRef, int medRef, double from) const;
 
 private:
     DoseLogRow insert(const ReminderOccurrence& o, double now, Answer state);

@@ -42,6 +42,7 @@ QString answerText(const DoseLogRow& r) {
     const QString where = r.elsewhere ? QStringLiteral(" (another device)") : QString();
     switch (r.STATE) {
     case Answer::Taken:
+        if (r.asNeeded) return QStringLiteral("Taken (as needed)") + where;
         return (isDose(r) ? QStringLiteral("Taken") : QStringLiteral("Attended")) + where;
     case Answer::Skipped:
         return QStringLiteral("Skipped") + where;
@@ -59,7 +60,7 @@ QString answerText(const DoseLogRow& r) {
 QList<Adherence> adherence(const QList<DoseLogRow>& rows) {
     QMap<QString, Adherence> byName;
     for (const DoseLogRow& r : rows) {
-        if (!isDose(r)) continue;
+        if (!isDose(r) || r.asNeeded) continue; // only scheduled doses are due
         Adherence& a = byName[r.ITEMNAME];
         a.medicine = r.ITEMNAME;
         ++a.due;
@@ -94,8 +95,10 @@ QList<DaySummary> daySummaries(const QList<DoseLogRow>& rows, QDate first, QDate
         const qint64 index = first.daysTo(dt::toQDateTime(r.EVENTTIME).date());
         if (index < 0 || index >= days.size()) continue;
         DaySummary& d = days[index];
-        ++d.due;
-        if (r.STATE == Answer::Taken) ++d.taken;
+        if (!r.asNeeded) { // a dose taken as needed is said, never counted as due
+            ++d.due;
+            if (r.STATE == Answer::Taken) ++d.taken;
+        }
         d.lines << QStringLiteral("%1 %2: %3").arg(shortTime(r.EVENTTIME), r.ITEMNAME, answerText(r));
     }
     return days;
@@ -107,7 +110,9 @@ QByteArray historyCsv(const QList<DoseLogRow>& rows) {
     for (const DoseLogRow& r : rows) {
         const QStringList fields{isoWithOffset(r.EVENTTIME),
                                  r.ITEMNAME,
-                                 isDose(r) ? QStringLiteral("Dose") : QStringLiteral("Appointment"),
+                                 r.asNeeded ? QStringLiteral("Dose as needed")
+                                 : isDose(r) ? QStringLiteral("Dose")
+                                             : QStringLiteral("Appointment"),
                                  answerText(r),
                                  r.ACTEDAT > 0 ? isoWithOffset(r.ACTEDAT) : QString(),
                                  r.NOTE,

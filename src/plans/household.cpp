@@ -55,6 +55,15 @@ void Household::setCaregiver(int patientRef, const QString& addresses, int minut
     emit changed({Profiles, patientRef});
 }
 
+int Household::logAsNeeded(int patientRef, int medRef, double at) {
+    QSqlQuery& q = m_db.run(QStringLiteral("SELECT NAME FROM medicine WHERE MEDREF = ?"), {medRef});
+    const QString name = q.next() ? q.value(0).toString() : QString();
+    q.finish();
+    const int logId = DoseLog(m_db).logAsNeeded(patientRef, medRef, name, at).LOGID;
+    emit changed({Log, patientRef});
+    return logId;
+}
+
 void Household::removeProfile(int patientRef) {
     data::removeProfile(m_db, patientRef);
     emit changed({Profiles | Plans | Lists | Log, patientRef});

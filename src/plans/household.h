@@ -36,6 +36,8 @@ public:
     // Who is told by e-mail when a dose of the profile is not answered within `minutes` (0, or
     // no addresses: nobody).
     void setCaregiver(int patientRef, const QString& addresses, int minutes);
+    // A dose of the person's medicine taken as needed at `at`, without a plan; its row's LOGID.
+    int logAsNeeded(int patientRef, int medRef, double at);
     // A profile with its links, plans, reminder rows and dose log; doctors and medicines no
     // other profile links go with it.
     void removeProfile(int patientRef);

@@ -1,5 +1,6 @@
 #include "records/medicinedialog.h"
 
+#include "plans/asneeded.h"
 #include "plans/household.h"
 
 #include "plans/pills.h"
@@ -8,6 +9,7 @@
 #include "ui/dialogs.h"
 #include "ui/messages.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -18,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace vantrel {
@@ -154,6 +157,41 @@ void TfrmMedicine::buildControls() {
     pg->addWidget(new QLabel(QStringLiteral("days left"), pills), 2, 2);
     pg->setColumnStretch(3, 1);
     layout->addWidget(pills);
+    // Taken only when needed, for this person: the advice "Log a Dose" says a dose against.
+    auto* needed = new QGroupBox(tr("As Needed"), this);
+    needed->setObjectName(QStringLiteral("AsNeeded"));
+    auto* ng = new QGridLayout(needed);
+    chkAsNeeded = new QCheckBox(tr("Taken only &when needed"), needed);
+    chkAsNeeded->setObjectName(QStringLiteral("chkAsNeeded"));
+    const auto limit = [needed](const char* name, int most, const QString& accessible) {
+        auto* box = new QSpinBox(needed);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setRange(0, most);
+        box->setSpecialValueText(tr("no limit"));
+        box->setAccessibleName(accessible);
+        return box;
+    };
+    seMaxPerDay = limit("seMaxPerDay", plans::kMostAsNeededPerDay, tr("At most doses a day"));
+    seMinHours = limit("seMinHours", plans::kMostAsNeededHours, tr("At least hours between doses"));
+    auto* most = new QLabel(tr("At m&ost"), needed);
+    most->setBuddy(seMaxPerDay);
+    auto* least = new QLabel(tr("At &least"), needed);
+    least->setBuddy(seMinHours);
+    ng->addWidget(chkAsNeeded, 0, 0, 1, 3);
+    ng->addWidget(most, 1, 0);
+    ng->addWidget(seMaxPerDay, 1, 1);
+    ng->addWidget(new QLabel(tr("doses a day"), needed), 1, 2);
+    ng->addWidget(least, 2, 0);
+    ng->addWidget(seMinHours, 2, 1);
+    ng->addWidget(new QLabel(tr("hours between doses"), needed), 2, 2);
+    ng->setColumnStretch(3, 1);
+    const auto follow = [this] {
+        seMaxPerDay->setEnabled(chkAsNeeded->isChecked());
+        seMinHours->setEnabled(chkAsNeeded->isChecked());
+    };
+    connect(chkAsNeeded, &QCheckBox::toggled, this, follow);
+    follow();
+    layout->addWidget(needed);
     const QList<QWidget*> order{dbMedName, rbSelectMedicine, cbMedicine, rbAddMedicine, DBEdit2};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
@@ -189,6 +227,9 @@ void TfrmMedicine::showRow() {
     teRefillDays->setText(linked && !tbmlref.isNull(QStringLiteral("REFILLDAYS"))
                               ? QString::number(tbmlref.integer(QStringLiteral("REFILLDAYS")))
                               : QStringLiteral("7"));
+    chkAsNeeded->setChecked(linked && tbmlref.integer(QStringLiteral("ASNEEDED")) != 0);
+    seMaxPerDay->setValue(linked ? tbmlref.integer(QStringLiteral("MAXPERDAY")) : 0);
+    seMinHours->setValue(linked ? tbmlref.integer(QStringLiteral("MINHOURS")) : 0);
 }
 
 void TfrmMedicine::showEvent(QShowEvent* e) {
@@ -220,7 +261,10 @@ void TfrmMedicine::writeRows() {
     const QVariantMap link{{QStringLiteral("rxnum"), DBEdit2->text()},
                            {QStringLiteral("PILLSONHAND"), onHand.isEmpty() ? QVariant() : QVariant(onHand.toInt())},
                            {QStringLiteral("PILLSPERDOSE"), tePillsPerDose->text().trimmed().toInt()},
-                           {QStringLiteral("REFILLDAYS"), teRefillDays->text().trimmed().toInt()}};
+                           {QStringLiteral("REFILLDAYS"), teRefillDays->text().trimmed().toInt()},
+                           {QStringLiteral("ASNEEDED"), chkAsNeeded->isChecked() ? 1 : 0},
+                           {QStringLiteral("MAXPERDAY"), chkAsNeeded->isChecked() ? seMaxPerDay->value() : 0},
+                           {QStringLiteral("MINHOURS"), chkAsNeeded->isChecked() ? seMinHours->value() : 0}};
     // The medicine, its link and the prescription number land together or not at all.
     m_household.saveMedicine(m_ctx.CurrentPatientRef,
                                    newRow() ? -1 : tbmedicine.integer(QStringLiteral("MEDREF")), fields, link,

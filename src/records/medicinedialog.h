@@ -3,11 +3,13 @@
 // profile's prescription number for it.
 #include "records/takeoverdialog.h"
 
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
+class QSpinBox;
 
 namespace vantrel {
 
@@ -40,6 +42,8 @@ private:
     QComboBox* cbMedicine;
     QLineEdit *dbMedName, *DBEdit2, *DBEdit3, *DBEdit1;
     QLineEdit *tePillsOnHand, *tePillsPerDose, *teRefillDays;
+    QCheckBox* chkAsNeeded;
+    QSpinBox *seMaxPerDay, *seMinHours;
     QPlainTextEdit *DBMemo2, *DBMemo1;
 };
 

@@ -5,6 +5,7 @@
 #include "data/table.h"
 #include "plans/occurrences.h"
 #include "plans/pills.h"
+#include "records/logdose.h"
 #include "records/medicinedialog.h"
 #include "ui/messages.h"
 #include "ui/texts.h"
@@ -26,7 +27,8 @@ MedicinesPage::MedicinesPage(PageHost& host, QWidget* parent) : RecordsPage(host
                                "DBAdvStringGrid3",
                                {{"BitBtn10", "Add Medicine"},
                                 {"btnEditMedicine", "Edit Medicine"},
-                                {"BitBtn12", "Remove Medicine"}}},
+                                {"BitBtn12", "Remove Medicine"},
+                                {"btnLogDose", "Log a Dose..."}}},
                               {"Panel13",
                                "Panel28",
                                "Panel14",
@@ -40,6 +42,13 @@ MedicinesPage::MedicinesPage(PageHost& host, QWidget* parent) : RecordsPage(host
     BitBtn10 = m_page.upper.buttons[0];
     btnEditMedicine = m_page.upper.buttons[1];
     BitBtn12 = m_page.upper.buttons[2];
+    // A dose taken without a reminder (as needed), of any person of the household.
+    btnLogDose = m_page.upper.buttons[3];
+    btnLogDose->setText(tr("&Log a Dose..."));
+    connect(btnLogDose, &QPushButton::clicked, this, [this] {
+        TfrmLogDose dialog(m_host.ctx, *m_host.household, m_host.window);
+        dialog.exec();
+    });
     btnAddMedicine = m_page.lower.buttons[0];
     btnMedicineEdit = m_page.lower.buttons[1];
     btnMedicineRemove = m_page.lower.buttons[2];

@@ -46,6 +46,7 @@ private:
     void runDialog(bool editMode);
 
     QPushButton *BitBtn10, *btnEditMedicine, *BitBtn12, *btnAddMedicine, *btnMedicineEdit, *btnMedicineRemove;
+    QPushButton* btnLogDose;
     std::unique_ptr<DetailsForm> m_details;
 };
 

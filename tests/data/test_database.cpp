@@ -311,9 +311,10 @@ private slots:
         }
         for (const TableDef& t : allTables())
             QCOMPARE(sqlite(box.dataDir() + "/" + t.fileName(), "PRAGMA user_version").toInt(),
-                     t.name == "doselog"  ? 6
+                     t.name == "doselog"  ? 7
                      : t.name == "planlist" ? 5
-                     : t.name == "mlref" || t.name == "syncstate" || t.name == "patient" ? 2
+                     : t.name == "mlref"    ? 3
+                     : t.name == "syncstate" || t.name == "patient" ? 2
                                                                   : 1);
         // Only the files that were upgraded were copied first.
         QCOMPARE(QDir(box.dataDir()).entryList({"*.version*"}),
@@ -342,7 +343,7 @@ private slots:
     // file made now goes the same way, from version 1, and needs no copy.
     void anEarlierFileIsCopiedThenUpgraded() {
         const std::vector<Migration> laterVersion{
-            {"mlref", 3, {"ALTER TABLE %1.mlref ADD COLUMN PILLS INTEGER DEFAULT 30"}},
+            {"mlref", 4, {"ALTER TABLE %1.mlref ADD COLUMN PILLS INTEGER DEFAULT 30"}},
             {"patient", 3, {"ALTER TABLE %1.patient ADD COLUMN NICKNAME TEXT DEFAULT 'none'"}}};
         test::Sandbox box;
         const QString original = copyOfVersionOne(box);
@@ -360,7 +361,7 @@ private slots:
         for (const char* t : {"mlref", "patient"}) {
             const QString file = box.dataDir() + "/" + t + ".DAT";
             QCOMPARE(sqlite(file, "PRAGMA user_version"),
-                     QString::fromLatin1("3"));
+                     QString::fromLatin1(t == QByteArray("mlref") ? "4" : "3"));
             QCOMPARE(test::readAll(file + ".version1"), test::readAll(original + "/" + t + ".DAT"));
             QCOMPARE(QFileInfo(file + ".version1").permissions() & 0x0077, QFileDevice::Permissions());
         }
@@ -372,7 +373,7 @@ private slots:
             Database db("fresh", laterVersion);
             db.open(fresh.dataDir());
         }
-        QCOMPARE(sqlite(fresh.dataDir() + "/mlref.DAT", "PRAGMA user_version"), QStringLiteral("3"));
+        QCOMPARE(sqlite(fresh.dataDir() + "/mlref.DAT", "PRAGMA user_version"), QStringLiteral("4"));
         QVERIFY(sqlite(fresh.dataDir() + "/mlref.DAT", "PRAGMA table_info(mlref)").contains("PILLS"));
         QVERIFY(QDir(fresh.dataDir()).entryList({"*.version*"}).isEmpty());
     }
@@ -382,7 +383,7 @@ private slots:
         test::Sandbox box;
         copyOfVersionOne(box);
         Database db("failing", {{"patient", 3, {"ALTER TABLE %1.patient ADD COLUMN NICKNAME TEXT"}},
-                                {"mlref", 3, {"ALTER TABLE %1.mlref ADD COLUMN"}}});
+                                {"mlref", 4, {"ALTER TABLE %1.mlref ADD COLUMN"}}});
         QVERIFY(!errorOf([&] { db.open(box.dataDir()); }).isEmpty());
         QVERIFY(!db.isOpen());
         QVERIFY(!sqlite(box.dataDir() + "/patient.DAT", "PRAGMA table_info(patient)").contains("NICKNAME"));

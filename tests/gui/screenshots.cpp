@@ -5,6 +5,8 @@
 #include "app/profiledialogs.h"
 #include "app/syncdialog.h"
 #include "app/syncwindow.h"
+#include "plans/asneeded.h"
+#include "records/logdose.h"
 #include "core/datetime.h"
 #include "notify/activenotif.h"
 #include "notify/dosegroup.h"
@@ -447,6 +449,20 @@ void answersAndHistory(const QString& out) {
         d.findChild<QLabel*>(QStringLiteral("lblConnection"))->setText(QStringLiteral("Connected: 3 calendars found"));
         d.show();
         save(&d, out, QStringLiteral("dialog-household-sync"));
+    }
+    {
+        const int med = test::addMedicine(f.ctx.db, QStringLiteral("Ibuprofen"));
+        test::addLink(f.ctx.db, "mlref", 1, med);
+        f.ctx.db.run(QStringLiteral("UPDATE mlref SET ASNEEDED = 1, MAXPERDAY = 3, MINHOURS = 6 WHERE MEDREF = ?"), {med}).finish();
+        f.window->household()->logAsNeeded(1, med, f.ctx.clock->nowValue() - 2.0 / 24);
+        TfrmLogDose d(f.ctx, *f.window->household(), f.window.get());
+        d.show();
+        save(&d, out, QStringLiteral("dialog-log-dose"));
+        const auto warning = plans::asNeededWarning(f.ctx.db, 1, med, QStringLiteral("Ibuprofen"), f.ctx.clock->nowValue());
+        QMessageBox box(QMessageBox::Question, QString::fromLatin1(kAppTitle), warning.value_or(QString()),
+                        QMessageBox::Yes | QMessageBox::No, f.window.get());
+        box.show();
+        save(&box, out, QStringLiteral("dialog-log-dose-warning"));
     }
     {
         f.window->household()->setCaregiver(1, QStringLiteral("Kim Tester <kim@example.org>"), 45);

@@ -8,12 +8,15 @@
 #include "notify/reminderdispatcher.h"
 #include "plans/doselog.h"
 #include "plans/pills.h"
+#include "plans/history.h"
+#include "records/logdose.h"
 #include "records/medicinedialog.h"
 #include "support/guifixture.h"
 #include "support/plans.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QSystemTrayIcon>
 #include <QTableWidget>
@@ -316,6 +319,62 @@ private slots:
         QTRY_VERIFY(!nextGuard || !nextGuard->isVisible());
         QCOMPARE(plans::letter(plans::DoseLog(f.ctx.db).find(aspirin, at(9, 5) + 1)->STATE), QStringLiteral("Z"));
         QCOMPARE(test::count(f.ctx.db, "doselog"), 6);
+    }
+
+    // Ibuprofen as needed, at most 2 a day and 6 hours apart: "Log a Dose" writes a taken row of
+    // its own with its pill off the count; one too soon, or one too many, is said first and
+    // written only on Yes; History says "Taken (as needed)", and the adherence counts only the
+    // scheduled doses.
+    void aDoseTakenAsNeeded() {
+        DoseFixture f;
+        int ibuprofen = -1;
+        f.seed([&](data::Database& db) {
+            ibuprofen = test::addMedicine(db, QStringLiteral("Ibuprofen"));
+            test::addLink(db, "mlref", 1, ibuprofen);
+            db.run(QStringLiteral("UPDATE mlref SET ASNEEDED = 1, MAXPERDAY = 2, MINHOURS = 6, PILLSONHAND = 20 "
+                                  "WHERE MEDREF = ?"), {ibuprofen});
+        });
+        const auto logAt = [&](double when, QMessageBox::StandardButton answer) {
+            Messages::clearShown();
+            if (answer != QMessageBox::NoButton) Messages::setNextAnswer(answer); // the answer to a question
+            f.clock->setValue(when);
+            TfrmLogDose d(f.ctx, *f.window->household(), f.window.get());
+            auto* medicine = d.findChild<QComboBox*>("cbLogMedicine");
+            QCOMPARE(medicine->itemText(0), QStringLiteral("Ibuprofen (as needed)")); // as needed come first
+            medicine->setCurrentIndex(0);
+            QCOMPARE(d.findChild<QDateTimeEdit*>("dtLogTime")->dateTime(), dt::toQDateTime(when));
+            d.BitBtn1Click();
+        };
+        const auto asNeeded = [&] { return test::count(f.ctx.db, "doselog WHERE KIND = 'N' AND STATE = 'T' AND MEDREF = 2"); };
+        logAt(at(10, 0), QMessageBox::NoButton);
+        QCOMPARE(Messages::shown(), QStringList());
+        QCOMPARE(asNeeded(), 1);
+        logAt(at(12, 0), QMessageBox::No);
+        QCOMPARE(Messages::shown(), QStringList({"The last dose of Ibuprofen was 2 hours ago; at least 6 hours are "
+                                                 "advised. Log it anyway?"}));
+        QCOMPARE(asNeeded(), 1);
+        logAt(at(16, 30), QMessageBox::NoButton);
+        QCOMPARE(Messages::shown(), QStringList());
+        logAt(at(23, 0), QMessageBox::Yes);
+        QCOMPARE(Messages::shown(), QStringList({"Ibuprofen was taken 2 times in the last 24 hours; at most 2 a day "
+                                                 "are advised. Log it anyway?"}));
+        QCOMPARE(asNeeded(), 3);
+        QSqlQuery& q = f.ctx.db.run(QStringLiteral("SELECT PILLSONHAND FROM mlref WHERE MEDREF = ?"), {ibuprofen});
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 17);
+        q.finish();
+        const QList<plans::DoseLogRow> rows = plans::DoseLog(f.ctx.db).history(1, at(0, 0), at(23, 59));
+        QCOMPARE(plans::answerText(rows.last()), QStringLiteral("Taken (as needed)"));
+        // The adherence counts scheduled doses alone: none was raised today.
+        QCOMPARE(plans::DoseLog(f.ctx.db).dosesByMedicine(1, at(0, 0), at(23, 59)).size(), 0);
+        // A time still to come is refused.
+        Messages::clearShown();
+        f.clock->setValue(at(8, 0) + 1);
+        TfrmLogDose later(f.ctx, *f.window->household(), f.window.get());
+        later.findChild<QDateTimeEdit*>("dtLogTime")->setDateTime(dt::toQDateTime(at(20, 0) + 1));
+        later.BitBtn1Click();
+        QCOMPARE(Messages::shown(), QStringList({"A dose cannot be logged for a time still to come."}));
+        QCOMPARE(asNeeded(), 3);
     }
 
     // A low count says so in the window, and once a day in the notification area.

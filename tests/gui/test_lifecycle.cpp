@@ -66,9 +66,10 @@ private slots:
         QStringList items;
         for (QAction* a : f.window->trayIcon()->contextMenu()->actions())
             if (!a->isSeparator()) items << a->text();
-        // "Dismiss All Reminders" came with the answered reminders, "Sync Now" with the calendar sync.
+        // "Dismiss All Reminders" came with the answered reminders, "Sync Now" with the calendar sync,
+        // "Log a Dose..." with doses taken as needed.
         QCOMPARE(items, QStringList({"&View Vantrel Planner Window", "Dismiss All Reminders", "&Sync Now",
-                                     "E&xit Vantrel Planner"}));
+                                     "&Log a Dose...", "E&xit Vantrel Planner"}));
     }
 
     void aMaximisedWindowStoresStatusAndKeepsItsSize() {
