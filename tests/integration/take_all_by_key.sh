@@ -8,6 +8,7 @@ planner=$1
 seed=$2
 command -v xdotool >/dev/null || { echo "skipped: xdotool is not installed (scripts/install-deps.sh installs it)"; exit 77; }
 . "$(dirname "$0")/sandbox.sh"
+. "$(dirname "$0")/keys.sh"
 "$seed" "$work/data" 4 >/dev/null || { echo "could not write the plan"; exit 1; }
 # A second medicine, dosed at the very same moment.
 sqlite3 "$work/data/medicine.DAT" "INSERT INTO medicine (NAME) VALUES ('Iron')" &&
@@ -22,32 +23,13 @@ sqlite3 "$work/data/planlist.DAT" "INSERT INTO planlist (PATIENTREF, APPTTYPE, D
 pid=$!
 trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 
-windows() { xdotool search --onlyvisible --name '^Vantrel Notification$' 2>/dev/null; }
-window=""
-for _ in $(seq 1 300); do
-    window=$(windows | head -1)
-    [ -n "$window" ] && break
-    sleep 0.05
-done
+window=$(first_reminder_window)
 [ -n "$window" ] || { echo "no reminder window appeared"; cat "$work/trace"; exit 1; }
 sleep 1 # a second window, were one to come, has come by now
-count=$(windows | wc -l)
+count=$(reminder_windows | wc -l)
 [ "$count" = 1 ] || { echo "$count reminder windows for two doses due together"; exit 1; }
-states=""
-for _ in 1 2 3 4 5; do
-    xdotool windowfocus --sync "$window" 2>/dev/null
-    sleep 0.3
-    xdotool key --clearmodifiers alt+a
-    for _ in $(seq 1 40); do
-        states=$(sqlite3 "$work/data/doselog.DAT" "SELECT group_concat(STATE, '') FROM (SELECT STATE FROM doselog ORDER BY APPTID)" 2>/dev/null)
-        [ "$states" = TT ] && break 2
-        sleep 0.05
-    done
-done
+states=$(press_until alt+a "$window" \
+    "SELECT group_concat(STATE, '') FROM (SELECT STATE FROM doselog ORDER BY APPTID)" TT)
 [ "$states" = TT ] || { echo "the dose log says '$states', not TT"; exit 1; }
-for _ in $(seq 1 40); do
-    [ -z "$(windows)" ] && break
-    sleep 0.05
-done
-[ -z "$(windows)" ] || { echo "the reminder window stayed open"; exit 1; }
+reminders_closed || { echo "the reminder window stayed open"; exit 1; }
 echo "one window for both doses; Alt+A marked both taken"

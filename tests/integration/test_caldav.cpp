@@ -124,12 +124,24 @@ class TestCalDav : public QObject {
         return plans::PlanStore(db).loadAll(1).first().UID;
     }
 
-    // The misbehaving server of hostile_caldav.py in the given mode; its address, empty where it
-    // did not start.
-    QString startHostile(QProcess& hostile, const QString& mode) {
-        hostile.start(kPython, {QFINDTESTDATA("hostile_caldav.py"), mode});
-        if (!hostile.waitForStarted() || !hostile.waitForReadyRead(10000)) return QString();
-        return QStringLiteral("http://127.0.0.1:%1/").arg(QString::fromUtf8(hostile.readLine()).trimmed());
+    // The misbehaving server of hostile_caldav.py in one mode, for as long as the test runs; its
+    // address empty where it did not start.
+    struct Hostile {
+        QProcess process;
+        QString url;
+        explicit Hostile(const QString& mode) {
+            process.start(kPython, {QFINDTESTDATA("hostile_caldav.py"), mode});
+            if (process.waitForStarted() && process.waitForReadyRead(10000))
+                url = QStringLiteral("http://127.0.0.1:%1/").arg(QString::fromUtf8(process.readLine()).trimmed());
+        }
+        ~Hostile() {
+            process.kill();
+            process.waitForFinished();
+        }
+    };
+    // The folder's account on a misbehaving server, as Eve.
+    Run eveOn(const QString& dir, const Hostile& server) {
+        return planner(dir, {"--sync-account", server.url, "--sync-user", "eve"}, "pw\n");
     }
 
     plans::Plan only(const QString& dir, const QString& uid) {
@@ -631,12 +643,11 @@ private slots:
     // A server whose copy keeps changing under every write: the planner reads it, keeps the later
     // change (its own), tries once more, and then says so instead of trying for ever.
     void aServerThatKeepsChangingIsTriedOnce() {
-        QProcess hostile;
-        const QString url = startHostile(hostile, "racing");
-        QVERIFY(!url.isEmpty());
+        const Hostile hostile("racing");
+        QVERIFY(!hostile.url.isEmpty());
         const QString dir = m_box.path("racing");
         const QString uid = seedDailyDose(dir, "Eve", "Vitamin D", dt::encode(2027, 1, 4, 8, 0));
-        QVERIFY(planner(dir, {"--sync-account", url, "--sync-user", "eve"}, "pw\n").code == 0);
+        QVERIFY(eveOn(dir, hostile).code == 0);
         QVERIFY(planner(dir, {"--sync-now"}).out.contains("Eve: 1 sent"));
         {
             data::Database db(QStringLiteral("race"));
@@ -648,8 +659,6 @@ private slots:
             plans::PlanStore(db).save(p);
         }
         const Run r = planner(dir, {"--sync-now"});
-        hostile.kill();
-        hostile.waitForFinished();
         QCOMPARE(r.code, 3);
         QVERIFY2(r.out.contains("changed here and on the server; the later change, made here, was kept") &&
                      r.out.contains("left out: Vitamin D: it changed on the server again while it was sent"),
@@ -660,16 +669,13 @@ private slots:
     // A calendar made elsewhere for events alone refuses the doses' tasks: the plans are kept in
     // step all the same, and the tasks are said to be left out, not tried in a loop.
     void aCalendarForEventsAloneTakesThePlans() {
-        QProcess hostile;
-        const QString url = startHostile(hostile, "eventsonly");
-        QVERIFY(!url.isEmpty());
+        const Hostile hostile("eventsonly");
+        QVERIFY(!hostile.url.isEmpty());
         const QString dir = m_box.path("eventsonly");
         // A dose due within the next two days, so that it has tasks to put.
         seedDailyDose(dir, "Eve", "Vitamin D", dt::fromQDateTime(QDateTime::currentDateTime().addSecs(3600)));
-        QVERIFY(planner(dir, {"--sync-account", url, "--sync-user", "eve"}, "pw\n").code == 0);
+        QVERIFY(eveOn(dir, hostile).code == 0);
         const Run r = planner(dir, {"--sync-now"});
-        hostile.kill();
-        hostile.waitForFinished();
         QCOMPARE(r.code, 3);
         QVERIFY2(r.out.contains("Eve: 1 sent, 0 taken.") && r.out.contains("the calendar takes no tasks (403)"),
                  qPrintable(r.out + r.err));
@@ -713,18 +719,15 @@ private slots:
     // hundred a sync, while the coming doses get their tasks at once; nothing is written to the
     // log for a task nobody answered.
     void tenThousandOldTasksLeaveInBatches() {
-        QProcess hostile;
-        const QString url = startHostile(hostile, "oldtasks");
-        QVERIFY(!url.isEmpty());
+        const Hostile hostile("oldtasks");
+        QVERIFY(!hostile.url.isEmpty());
         const QString dir = m_box.path("oldtasks");
         seedDailyDose(dir, "Eve", "Vitamin D", dt::encode(1990, 1, 1, 8, 0));
-        QVERIFY(planner(dir, {"--sync-account", url, "--sync-user", "eve"}, "pw\n").code == 0);
+        QVERIFY(eveOn(dir, hostile).code == 0);
         const Run first = planner(dir, {"--sync-now"});
         QVERIFY2(first.code == 0 && first.out.contains("Eve: 1 sent") && first.out.contains("dose tasks: 202 sent, 10000 read."),
                  qPrintable(first.out + first.err));
         const Run second = planner(dir, {"--sync-now"});
-        hostile.kill();
-        hostile.waitForFinished();
         QVERIFY2(second.code == 0 && second.out.contains("dose tasks: 200 sent, 0 read."), qPrintable(second.out + second.err));
         data::Database db(QStringLiteral("oldtasks"));
         db.open(dir);
@@ -735,15 +738,12 @@ private slots:
     // Two tasks of one dose (a copy a phone made): the one first seen is used, the person is told,
     // and the dose is answered once.
     void twoTasksOfOneDoseAnswerItOnce() {
-        QProcess hostile;
-        const QString url = startHostile(hostile, "twins");
-        QVERIFY(!url.isEmpty());
+        const Hostile hostile("twins");
+        QVERIFY(!hostile.url.isEmpty());
         const QString dir = m_box.path("twins");
         const QString uid = seedDailyDose(dir, "Eve", "Vitamin D", dt::encode(2027, 1, 4, 8, 0));
-        QVERIFY(planner(dir, {"--sync-account", url, "--sync-user", "eve"}, "pw\n").code == 0);
+        QVERIFY(eveOn(dir, hostile).code == 0);
         const Run r = planner(dir, {"--sync-now"});
-        hostile.kill();
-        hostile.waitForFinished();
         QVERIFY2(r.code == 0 && r.out.contains("Two tasks on the server are the dose " + uid + "#20270105T130000Z"),
                  qPrintable(r.out + r.err));
         data::Database db(QStringLiteral("twins"));
@@ -771,16 +771,13 @@ private slots:
         QFETCH(QString, mode);
         QFETCH(int, code);
         QFETCH(QString, said);
-        QProcess hostile;
-        const QString url = startHostile(hostile, mode);
-        QVERIFY(!url.isEmpty());
+        const Hostile hostile(mode);
+        QVERIFY(!hostile.url.isEmpty());
         const QString dir = m_box.path("hostile-" + mode);
         seedDailyDose(dir, "Eve", "Vitamin D", dt::encode(2027, 1, 4, 8, 0));
-        const Run account = planner(dir, {"--sync-account", url, "--sync-user", "eve"}, "pw\n");
+        const Run account = eveOn(dir, hostile);
         QVERIFY2(account.code == 0 && account.out.contains("(found)"), qPrintable(account.out + account.err));
         const Run r = planner(dir, {"--sync-now"});
-        hostile.kill();
-        hostile.waitForFinished();
         QCOMPARE(r.code, code);
         QVERIFY2((r.out + r.err).contains(said), qPrintable(r.out + r.err));
         data::Database db(QStringLiteral("after6"));
