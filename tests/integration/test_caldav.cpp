@@ -459,6 +459,7 @@ private slots:
             data::Database db(QStringLiteral("seed3"));
             db.open(desk);
             test::addDailyDose(db, "Insulin", dt::encode(2027, 2, 1, 7, 0));
+            db.run("UPDATE planlist SET AMOUNT = 10, UNIT = 'unit'").finish();
             deskUid = plans::PlanStore(db).loadAll(1).first().UID;
         }
         for (const QString& dir : {desk, laptop}) {
@@ -469,6 +470,7 @@ private slots:
         const Run laptopFirst = planner(laptop, {"--sync-now"});
         QVERIFY2(laptopFirst.out.contains("Bob: 0 sent, 1 taken."), qPrintable(laptopFirst.out + laptopFirst.err));
         QCOMPARE(only(laptop, deskUid).itemName, QStringLiteral("Insulin"));
+        QCOMPARE(only(laptop, deskUid).amount.text(), QStringLiteral("10 units")); // the amount travels too
         QVERIFY(planner(laptop, {"--sync-now"}).out.contains("Bob: 0 sent, 0 taken."));
         QVERIFY(planner(desk, {"--sync-now"}).out.contains("Bob: 0 sent, 0 taken."));
         {
