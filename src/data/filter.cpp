@@ -13,7 +13,7 @@ std::vector<Comparison> parseFilter(const QString& text, const TableDef& table) 
     static const QRegularExpression andWord(QStringLiteral(R"(\s+and\s+)"),
                                             QRegularExpression::CaseInsensitiveOption);
     const QStringList parts = text.split(andWord);
-    if (text.trimmed().isEmpty() || parts.size() > 2)
+    if (text.trimmed().isEmpty() || parts.size() > 3)
         throw DataError(QStringLiteral("Invalid filter \"%1\" on table %2").arg(text, table.name));
     std::vector<Comparison> out;
     for (const QString& part : parts) {

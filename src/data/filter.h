@@ -1,5 +1,5 @@
 #pragma once
-// Filter texts of the cursors: one "FIELD = number" comparison, or two joined by AND.
+// Filter texts of the cursors: one "FIELD = number" comparison, or up to three joined by AND.
 // They are parsed, never pasted into SQL; the numbers are bound.
 #include <QString>
 #include <vector>

@@ -83,7 +83,10 @@ std::vector<TableDef> makeTables() {
           // The amount of each dose ("1 tablet": 1 and "tablet"): empty for a dosing written
           // before amounts were kept, and for appointments.
           {"AMOUNT", FT::Real, 0, 5},
-          {"UNIT", FT::Text, 0, 5}},
+          {"UNIT", FT::Text, 0, 5},
+          // The dosings of several times a day are one plan per time: the first has GROUPID 0,
+          // as a plan of its own has, and the others the first one's APPTID.
+          {"GROUPID", FT::Integer, 0, 6, "0", "0"}},
          "APPTID",
          true,
          {},

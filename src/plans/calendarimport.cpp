@@ -108,6 +108,7 @@ void importEvent(data::Database& db, const CalendarEvent& event, int patientRef,
     if (const auto existing = PlanStore(db).findByUid(patientRef, plan.UID)) {
         plan.APPTID = existing->APPTID;
         plan.NOTIFREF = existing->NOTIFREF;
+        plan.GROUPID = existing->GROUPID; // one of several times a day stays one of them
         updated = true;
     }
     int key = findItem(db, plan, patientRef);

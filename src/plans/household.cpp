@@ -127,8 +127,31 @@ int Household::savePlan(Plan& plan) {
 
 void Household::removePlan(int apptId) {
     const auto plan = PlanStore(m_db).load(apptId);
-    PlanStore(m_db).remove(apptId);
+    // A dosing of several times a day goes whole.
+    QList<int> ids;
+    for (const Plan& p : PlanStore(m_db).group(apptId))
+        ids << p.APPTID;
+    m_db.transaction([&] {
+        for (int id : ids)
+            PlanStore(m_db).remove(id);
+    });
     emit changed({Plans, plan ? plan->PATIENTREF : -1});
+}
+
+void Household::saveGroup(QList<Plan>& plans, const QList<int>& removed) {
+    if (plans.isEmpty()) return;
+    m_db.transaction([&] {
+        Plan& first = plans.first();
+        first.GROUPID = 0;
+        PlanStore(m_db).save(first);
+        for (qsizetype i = 1; i < plans.size(); ++i) {
+            plans[i].GROUPID = first.APPTID;
+            PlanStore(m_db).save(plans[i]);
+        }
+        for (int id : removed)
+            PlanStore(m_db).remove(id);
+    });
+    emit changed({Plans, plans.first().PATIENTREF});
 }
 
 ImportReport Household::importCalendar(const ParsedCalendar& calendar, int patientRef, double now,

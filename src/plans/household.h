@@ -38,6 +38,9 @@ public:
     void setCaregiver(int patientRef, const QString& addresses, int minutes);
     // A dose of the person's medicine taken as needed at `at`, without a plan; its row's LOGID.
     int logAsNeeded(int patientRef, int medRef, double at);
+    // A dosing of several times a day: one plan per time, the others tied to the first by its
+    // APPTID; the plans of `removed` go. All land together, with one change notice.
+    void saveGroup(QList<Plan>& plans, const QList<int>& removed);
     // A profile with its links, plans, reminder rows and dose log; doctors and medicines no
     // other profile links go with it.
     void removeProfile(int patientRef);

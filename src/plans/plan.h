@@ -48,6 +48,7 @@ struct Plan {
     std::optional<int> NOTIFREF;           // null in a row that never had a reminder
     std::optional<Reminder> reminder;      // nothing when the row it points to is gone
     Amount amount;                         // of each dose; not said for appointments
+    int GROUPID = 0; // of a dosing of several times a day, the first plan's APPTID (0 for the first)
 
     // Read with the plan, never written: for the reminder window, the e-mail and the lists.
     QString personName;

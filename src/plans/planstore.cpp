@@ -1,5 +1,6 @@
 #include "plans/planstore.h"
 
+#include "core/datetime.h"
 #include "data/database.h"
 #include "data/removal.h"
 
@@ -15,7 +16,7 @@ const QString kSelect = QStringLiteral(
     "p.REPDAYS, p.REPEND, p.NOTIFREF, n.NOTIFREF, n.NOTIFTYPE, n.NOTIFMIN, n.NOTIFTEXT, n.PLAYAUDIO, "
     "n.AUDIOFILE, n.SENDEMAIL, n.EMAILFROM, n.EMAILTO, n.EMAILSUBJECT, n.EMAILMESSAGE, pt.NAME, "
     "d.FIRSTNAME, d.LASTNAME, d.DRREF IS NOT NULL, m.NAME, p.CHANGEDAT, p.UID, p.TITLE, "
-    "p.AMOUNT, p.UNIT FROM planlist p LEFT JOIN notif n ON n.NOTIFREF = p.NOTIFREF "
+    "p.AMOUNT, p.UNIT, p.GROUPID FROM planlist p LEFT JOIN notif n ON n.NOTIFREF = p.NOTIFREF "
     "LEFT JOIN patient pt ON pt.PATIENTREF = p.PATIENTREF LEFT JOIN doctor d ON d.DRREF = p.DRREF "
     "LEFT JOIN medicine m ON m.MEDREF = p.MEDREF");
 
@@ -56,6 +57,7 @@ Plan planFrom(const QSqlQuery& q) {
     p.UID = q.value(28).toString();
     p.TITLE = q.value(29).toString();
     p.amount = {q.value(30).toDouble(), q.value(31).toString()};
+    p.GROUPID = std::max(0, q.value(32).toInt());
     return p;
 }
 
@@ -110,12 +112,13 @@ int PlanStore::save(Plan& p) {
                                   p.REPEND,     notifRef,   p.CHANGEDAT > 0 ? QVariant(p.CHANGEDAT) : QVariant(),
                                   p.UID,        p.TITLE.isEmpty() ? QVariant() : QVariant(p.TITLE),
                                   p.amount.said() ? QVariant(p.amount.value) : QVariant(),
-                                  p.amount.said() ? QVariant(p.amount.unit) : QVariant()};
+                                  p.amount.said() ? QVariant(p.amount.unit) : QVariant(),
+                                  std::max(0, p.GROUPID)};
         if (p.APPTID < 0) {
             QSqlQuery& q =
                 m_db.run(QStringLiteral("INSERT INTO planlist (PATIENTREF, APPTTYPE, DRREF, MEDREF, "
                                         "STARTTIME, ENDTIME, REPTYPE, REPDAYS, REPEND, NOTIFREF, CHANGEDAT, UID, TITLE, "
-                                        "AMOUNT, UNIT) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                                        "AMOUNT, UNIT, GROUPID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                          fields);
             p.APPTID = q.lastInsertId().toInt();
             q.finish();
@@ -123,7 +126,7 @@ int PlanStore::save(Plan& p) {
             m_db.run(QStringLiteral(
                          "UPDATE planlist SET PATIENTREF = ?, APPTTYPE = ?, DRREF = ?, MEDREF = ?, "
                          "STARTTIME = ?, ENDTIME = ?, REPTYPE = ?, REPDAYS = ?, REPEND = ?, NOTIFREF = ?, "
-                         "CHANGEDAT = ?, UID = ?, TITLE = ?, AMOUNT = ?, UNIT = ? WHERE APPTID = ?"),
+                         "CHANGEDAT = ?, UID = ?, TITLE = ?, AMOUNT = ?, UNIT = ?, GROUPID = ? WHERE APPTID = ?"),
                      fields + QVariantList{p.APPTID})
                 .finish();
         }
@@ -131,6 +134,17 @@ int PlanStore::save(Plan& p) {
         if (p.reminder) p.reminder->NOTIFREF = notifRef;
     });
     return p.APPTID;
+}
+
+QList<Plan> PlanStore::group(int apptId) const {
+    const auto plan = load(apptId);
+    if (!plan) return {};
+    const int first = plan->GROUPID > 0 ? plan->GROUPID : plan->APPTID;
+    QList<Plan> out = select(QStringLiteral(" WHERE p.APPTID = ? OR p.GROUPID = ?"), {first, first});
+    std::sort(out.begin(), out.end(), [](const Plan& a, const Plan& b) {
+        return dt::timeOf(dt::roundToSecond(a.STARTTIME)) < dt::timeOf(dt::roundToSecond(b.STARTTIME));
+    });
+    return out;
 }
 
 std::optional<Plan> PlanStore::findByUid(int patientRef, const QString& uid) const {

@@ -27,6 +27,9 @@ public:
     void remove(int apptId);
     // The profile's plan of that UID, as a calendar file names it.
     std::optional<Plan> findByUid(int patientRef, const QString& uid) const;
+    // The plans of the dosing a plan belongs to, earliest time of day first: the plan alone
+    // where it is a plan of its own; none where it is not there.
+    QList<Plan> group(int apptId) const;
     // A UID for a new plan: unique everywhere, as a calendar server needs it.
     static QString newUid();
 

@@ -5,6 +5,7 @@
 #include "data/table.h"
 #include "plans/occurrences.h"
 #include "plans/pills.h"
+#include "plans/planstore.h"
 #include "records/logdose.h"
 #include "records/medicinedialog.h"
 #include "ui/messages.h"
@@ -111,7 +112,8 @@ bool MedicinesPage::DBAdvStringGrid3RowChanging(int newRow) {
                         c.qrymedicine.value(r, QStringLiteral("MEDREF")).toString());
     c.tbmlref.locate(QStringLiteral("MLREF"), c.qrymedicine.value(r, QStringLiteral("MLREF")).toInt());
     c.tbplanlist3.close();
-    c.tbplanlist3.setFilter(QStringLiteral("PATIENTREF = %1 and MEDREF = %2")
+    // A dosing of several times a day is one line: its first plan's.
+    c.tbplanlist3.setFilter(QStringLiteral("PATIENTREF = %1 and MEDREF = %2 and GROUPID = 0")
                                 .arg(m_host.ctx.CurrentPatientRef)
                                 .arg(c.tbmedicine.integer(QStringLiteral("MEDREF"))));
     c.tbplanlist3.setFiltered(true);
@@ -190,7 +192,13 @@ RecordsPage::PlanCells MedicinesPage::planCells(const data::Table& plan) const {
     p.REPEND = plan.number(QStringLiteral("REPEND"));
     const double start = p.STARTTIME;
     const QString schedule = plans::scheduleInWords(p, m_host.ctx.clock->today());
-    return {{dt::formatTime(start), schedule}, {dt::timeOf(dt::roundToSecond(start)), schedule}};
+    // Several times a day: all of them, "08:00:00 AM, 02:00:00 PM and 08:00:00 PM".
+    QStringList times;
+    for (const plans::Plan& member : plans::PlanStore(m_host.ctx.db).group(plan.integer(QStringLiteral("APPTID"))))
+        times << dt::formatTime(member.STARTTIME);
+    QString shown = dt::formatTime(start);
+    if (times.size() > 1) shown = tr("%1 and %2").arg(times.mid(0, times.size() - 1).join(QStringLiteral(", ")), times.last());
+    return {{shown, schedule}, {dt::timeOf(dt::roundToSecond(start)), schedule}};
 }
 
 data::Table& MedicinesPage::rowCursor() const {

@@ -1,8 +1,11 @@
 #include "schedule/dosingwizard.h"
 
 #include "core/datetime.h"
+#include "plans/household.h"
+#include "plans/planstore.h"
 #include "session/context.h"
 #include "ui/dialogs.h"
+#include "ui/messages.h"
 #include "widgets/arrowbox.h"
 #include "widgets/timebox.h"
 
@@ -15,8 +18,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTimeEdit>
@@ -79,7 +85,45 @@ void TfrmDosing::buildPages() {
     tl->addWidget(new QLabel(QStringLiteral("What time of day will you take this dose?"), time));
     DateTimePicker3 = named(new TimeBox(QTime(8, 0), time), "DateTimePicker3");
     DateTimePicker3->setDisplayFormat(QStringLiteral("hh:mm:ss AP"));
-    tl->addWidget(DateTimePicker3);
+    auto* timesRow = new QHBoxLayout;
+    auto* timeColumn = new QVBoxLayout;
+    timeColumn->addWidget(DateTimePicker3);
+    timeColumn->addStretch(1);
+    timesRow->addLayout(timeColumn);
+    lstTimes = named(new QListWidget(time), "lstTimes");
+    lstTimes->setAccessibleName(tr("Times of day"));
+    lstTimes->setFixedHeight(64);
+    timesRow->addWidget(lstTimes, 1);
+    auto* timeButtons = new QVBoxLayout;
+    btnAddTime = named(new QPushButton(tr("A&dd Time"), time), "btnAddTime");
+    btnRemoveTime = named(new QPushButton(tr("Re&move Time"), time), "btnRemoveTime");
+    timeButtons->addWidget(btnAddTime);
+    timeButtons->addWidget(btnRemoveTime);
+    timeButtons->addStretch(1);
+    timesRow->addLayout(timeButtons);
+    tl->addLayout(timesRow);
+    const auto item = [](const QTime& t) {
+        auto* i = new QListWidgetItem(QLocale::c().toString(t, QStringLiteral("h:mm AP")));
+        i->setData(Qt::UserRole, t);
+        return i;
+    };
+    lstTimes->addItem(item(DateTimePicker3->time()));
+    lstTimes->setCurrentRow(0);
+    // The time box edits the time chosen in the list; choosing another shows it in the box.
+    connect(DateTimePicker3, &QTimeEdit::timeChanged, this, [this](const QTime& t) {
+        if (QListWidgetItem* i = lstTimes->currentItem()) {
+            i->setData(Qt::UserRole, t);
+            i->setText(QLocale::c().toString(t, QStringLiteral("h:mm AP")));
+        }
+    });
+    connect(lstTimes, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row < 0) return;
+        const QSignalBlocker quiet(DateTimePicker3);
+        DateTimePicker3->setTime(lstTimes->item(row)->data(Qt::UserRole).toTime());
+    });
+    connect(btnAddTime, &QPushButton::clicked, this, &TfrmDosing::addTime);
+    connect(btnRemoveTime, &QPushButton::clicked, this, &TfrmDosing::removeTime);
+    followTimes();
     auto* amountRow = new QHBoxLayout;
     auto* amountLabel = new QLabel(tr("&Amount of each dose:"), time);
     teAmount = named(new QLineEdit(QStringLiteral("1"), time), "teAmount");
@@ -161,6 +205,44 @@ void TfrmDosing::buildPages() {
         connect(r, &QRadioButton::toggled, this, &TfrmDosing::updateEnabling);
 }
 
+// A new time six hours after the last (the next free hour where that one is taken), chosen for
+// the time box to set.
+void TfrmDosing::addTime() {
+    if (lstTimes->count() >= plans::kMostTimesADay) {
+        Messages::warning(this, tr("A dosing has at most six times of day."));
+        return;
+    }
+    const QList<QTime> taken = chosenTimes();
+    QTime t = lstTimes->item(lstTimes->count() - 1)->data(Qt::UserRole).toTime().addSecs(6 * 3600);
+    for (int tries = 0; tries < 24 && taken.contains(t); ++tries)
+        t = t.addSecs(3600);
+    auto* i = new QListWidgetItem(QLocale::c().toString(t, QStringLiteral("h:mm AP")));
+    i->setData(Qt::UserRole, t);
+    lstTimes->addItem(i);
+    lstTimes->setCurrentItem(i);
+    followTimes();
+}
+
+void TfrmDosing::removeTime() {
+    if (lstTimes->count() <= 1) return; // a dosing keeps one time at least
+    delete lstTimes->takeItem(lstTimes->currentRow());
+    lstTimes->setCurrentRow(std::min(lstTimes->currentRow(), lstTimes->count() - 1));
+    followTimes();
+}
+
+void TfrmDosing::followTimes() {
+    btnRemoveTime->setEnabled(lstTimes->count() > 1);
+    btnAddTime->setEnabled(lstTimes->count() < plans::kMostTimesADay);
+}
+
+QList<QTime> TfrmDosing::chosenTimes() const {
+    QList<QTime> out;
+    for (int i = 0; i < lstTimes->count(); ++i)
+        out << lstTimes->item(i)->data(Qt::UserRole).toTime();
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 void TfrmDosing::updateEnabling() {
     DateTimePicker2->setEnabled(rbselectdate->isChecked());
     teXDays->setEnabled(rbXDays->isChecked());
@@ -180,6 +262,22 @@ void TfrmDosing::loadSchedule() {
     else
         rbselectdate->setChecked(true);
     DateTimePicker3->setTime(start.time());
+    // A dosing of several times a day shows them all; its edit changes them all.
+    const QList<plans::Plan> group = plans::PlanStore(m_ctx.db).group(m_plan.APPTID);
+    m_groupIds = {m_plan.APPTID};
+    if (group.size() > 1) {
+        m_groupIds.clear();
+        lstTimes->clear();
+        for (const plans::Plan& p : group) {
+            m_groupIds << p.APPTID;
+            const QTime t = dt::toQDateTime(p.STARTTIME).time();
+            auto* i = new QListWidgetItem(QLocale::c().toString(t, QStringLiteral("h:mm AP")));
+            i->setData(Qt::UserRole, t);
+            lstTimes->addItem(i);
+        }
+        lstTimes->setCurrentRow(0);
+        followTimes();
+    }
     // A dosing written before amounts were kept says none, and is left so unless one is typed.
     teAmount->setText(m_plan.amount.said() ? QLocale::c().toString(m_plan.amount.value, 'g', 6) : QString());
     if (m_plan.amount.said()) {
@@ -232,6 +330,7 @@ plans::Repeat TfrmDosing::repeatType() const {
 std::variant<int, QString> TfrmDosing::hostNext(int page) {
     switch (page) {
     case DoseTime:
+        if (auto m = plans::checkTimesOfDay(chosenTimes())) return *m;
         if (auto m = checkAmount()) return *m;
         return int(DoseRepeat);
     case DoseRepeat:
@@ -259,6 +358,7 @@ std::optional<QString> TfrmDosing::checkAmount() const {
 }
 
 std::optional<QString> TfrmDosing::hostCheck() {
+    if (auto m = plans::checkTimesOfDay(chosenTimes())) return m;
     if (auto m = checkAmount()) return m;
     if (repeatType() == plans::Repeat::EveryNDays) return plans::checkXDays(teXDays->text());
     if (repeatType() == plans::Repeat::Weekly) return plans::checkWeekdays(weekdays());
@@ -289,6 +389,37 @@ void TfrmDosing::fillPlan(plans::Plan& plan) {
     if (const auto value = plans::parseAmount(teAmount->text(), nullptr)) {
         plan.amount = {*value, plans::unitKey(cbUnit->currentText())};
     }
+}
+
+// One plan per time of day, tied together; the plans of times taken away go.
+void TfrmDosing::save(plans::Plan& plan) {
+    const QList<QTime> times = chosenTimes();
+    if (times.size() <= 1 && m_groupIds.size() <= 1) {
+        PlanWizard::save(plan);
+        return;
+    }
+    const QDate day = dt::toQDateTime(plan.STARTTIME).date();
+    QList<plans::Plan> group;
+    for (qsizetype i = 0; i < times.size(); ++i) {
+        plans::Plan p = plan; // the schedule, reminder and amount of the wizard
+        p.APPTID = -1;
+        p.UID.clear();
+        p.NOTIFREF.reset();
+        if (i < m_groupIds.size())
+            if (const auto stored = plans::PlanStore(m_ctx.db).load(m_groupIds[i])) {
+                p.APPTID = stored->APPTID;
+                p.UID = stored->UID;
+                p.NOTIFREF = stored->NOTIFREF;
+            }
+        p.STARTTIME = plans::dayAndTime(day, times[i]);
+        p.ENDTIME = p.STARTTIME + 15 * dt::kMinute;
+        group << p;
+    }
+    m_household.saveGroup(group, m_groupIds.mid(times.size()));
+    plan = group.first();
+    m_groupIds.clear();
+    for (const plans::Plan& p : group)
+        m_groupIds << p.APPTID;
 }
 
 } // namespace vantrel

@@ -8,6 +8,8 @@ class QCheckBox;
 class QDateEdit;
 class QLabel;
 class QComboBox;
+class QListWidget;
+class QPushButton;
 class QLineEdit;
 class QRadioButton;
 class QSpinBox;
@@ -39,6 +41,15 @@ private:
     QRadioButton *rbtoday, *rbselectdate, *rbDaily, *rbNever, *rbXDays, *rbWeekly, *rbNoEnd, *rbEndDate;
     QDateEdit *DateTimePicker2, *DateTimePicker1;
     QTimeEdit* DateTimePicker3;
+    // Up to six times of day; the time box sets the one chosen in the list.
+    QListWidget* lstTimes;
+    QPushButton *btnAddTime, *btnRemoveTime;
+    QList<int> m_groupIds; // in edit mode, the plans of the dosing, earliest time first
+    QList<QTime> chosenTimes() const; // earliest first
+    void addTime();
+    void removeTime();
+    void followTimes();
+    void save(plans::Plan& plan) override;
     QLineEdit* teAmount; // the amount of each dose, and its unit
     QComboBox* cbUnit;
     // The amount typed, checked: nothing where it is left empty (a dosing that says none).

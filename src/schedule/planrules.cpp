@@ -3,6 +3,7 @@
 #include "core/datetime.h"
 #include "plans/recipients.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <cmath>
 
@@ -97,6 +98,18 @@ std::optional<QString> checkXDays(const QString& text) {
     const auto v = wholeNumber(text);
     if (!v) return QStringLiteral("Invalid number of days");
     if (*v < 2 || *v > kMostDaysApart) return QStringLiteral("Number of days must be between 2 and 14");
+    return std::nullopt;
+}
+
+std::optional<QString> checkTimesOfDay(const QList<QTime>& times) {
+    if (times.isEmpty()) return QCoreApplication::translate("PlanRules", "Please enter a time of day.");
+    if (times.size() > kMostTimesADay)
+        return QCoreApplication::translate("PlanRules", "A dosing has at most six times of day.");
+    for (qsizetype i = 0; i < times.size(); ++i)
+        for (qsizetype j = i + 1; j < times.size(); ++j)
+            if (times[i].hour() == times[j].hour() && times[i].minute() == times[j].minute())
+                return QCoreApplication::translate("PlanRules", "%1 is twice among the times of day.")
+                    .arg(QLocale::c().toString(times[i], QStringLiteral("h:mm AP")));
     return std::nullopt;
 }
 

@@ -36,6 +36,9 @@ std::optional<QString> checkAudio(bool playAudio, const QString& path);
 std::optional<QString> checkEmail(const QString& from, const QString& to, const QString& subject,
                                   const QString& message);
 std::optional<QString> checkXDays(const QString& text);
+// The times of day of one dosing: one to six, none twice.
+constexpr int kMostTimesADay = 6;
+std::optional<QString> checkTimesOfDay(const QList<QTime>& times);
 std::optional<QString> checkWeekdays(const std::array<bool, 7>& days);
 
 // The appointment lengths in hours, as the list offers them.

@@ -141,7 +141,7 @@ void PlanWizard::finish() {
     plan.PATIENTREF = m_ctx.CurrentPatientRef;
     plan.CHANGEDAT = m_ctx.clock->nowValue(); // its reminders are caught up from now on only
     try {
-        m_household.savePlan(plan);
+        save(plan);
     } catch (const std::exception& e) {
         Messages::error(this, errorText(e));
         return;
@@ -155,6 +155,10 @@ void PlanWizard::finish() {
             Messages::info(this, tr("The reminder time of %1 has passed; its reminder comes now.")
                                      .arg(dt::formatDateTime(dt::roundToSecond(next->start))));
     accept();
+}
+
+void PlanWizard::save(plans::Plan& plan) {
+    m_household.savePlan(plan);
 }
 
 void PlanWizard::done(int result) {

@@ -47,6 +47,8 @@ protected:
     virtual std::optional<QString> hostCheck() = 0;
     // Fills the plan's fields from the host's pages; the store writes it with its reminder.
     virtual void fillPlan(plans::Plan& plan) = 0;
+    // Writes the plan filled in; a dosing of several times a day writes one plan per time.
+    virtual void save(plans::Plan& plan);
 
     // Loads the plan in edit mode, and its reminder row when it still has one; false when the
     // plan is gone.

@@ -312,7 +312,7 @@ private slots:
         for (const TableDef& t : allTables())
             QCOMPARE(sqlite(box.dataDir() + "/" + t.fileName(), "PRAGMA user_version").toInt(),
                      t.name == "doselog"  ? 7
-                     : t.name == "planlist" ? 5
+                     : t.name == "planlist" ? 6
                      : t.name == "mlref"    ? 3
                      : t.name == "syncstate" || t.name == "patient" ? 2
                                                                   : 1);

@@ -53,7 +53,7 @@ private slots:
         QCOMPARE(notif.state(), Table::State::Browse);
     }
 
-    void filtersOfOneOrTwoComparisons() {
+    void filtersOfOneToThreeComparisons() {
         const int a = addPlan(1, 5, -1);
         addPlan(1, -1, 7);
         const int c = addPlan(2, 5, -1);
@@ -71,6 +71,9 @@ private slots:
         // -1 links nothing: a dose never matches a doctor filter and the other way round.
         t.setFilter("MEDREF = -1");
         QCOMPARE(t.rowCount(), 2);
+        // Three, as the dosing list's (the first plan of a dosing of several times a day).
+        t.setFilter("PATIENTREF = 2 and DRREF = 5 and GROUPID = 0");
+        QCOMPARE(t.rowCount(), 1);
         t.setFilter("DRREF = 7");
         QCOMPARE(t.rowCount(), 0);
         QVERIFY(t.eof() && t.isEmpty());
@@ -83,7 +86,7 @@ private slots:
         QTest::newRow("quote") << "NAME = 'x'";
         QTest::newRow("injection") << "PATIENTREF = 1; DROP TABLE planlist";
         QTest::newRow("or") << "PATIENTREF = 1 or 1 = 1";
-        QTest::newRow("three") << "PATIENTREF = 1 and DRREF = 2 and MEDREF = 3";
+        QTest::newRow("four") << "PATIENTREF = 1 and DRREF = 2 and MEDREF = 3 and APPTID = 4";
         QTest::newRow("unknown field") << "NOSUCH = 1";
         QTest::newRow("empty") << "";
         QTest::newRow("less") << "PATIENTREF < 3";

@@ -31,6 +31,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QProgressDialog>
@@ -246,6 +247,15 @@ void allTheRest(const QString& out) {
     {
         TfrmDosing w(f.ctx, *f.window->household(), PlanWizard::Mode::Add, 2, -1, f.window.get());
         wizardPages(&w, QStringLiteral("wizard-dosing"));
+    }
+    {
+        // Three times a day, the second chosen.
+        TfrmDosing w(f.ctx, *f.window->household(), PlanWizard::Mode::Add, 2, -1, f.window.get());
+        for (int i = 0; i < 2; ++i)
+            w.findChild<QPushButton*>(QStringLiteral("btnAddTime"))->click();
+        w.findChild<QListWidget*>(QStringLiteral("lstTimes"))->setCurrentRow(1);
+        w.show();
+        save(&w, out, QStringLiteral("wizard-dosing-three-times"));
     }
 
     // The calendar with a week of mixed appointments and doses, at each precision and day count.

@@ -19,6 +19,7 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -380,6 +381,78 @@ private slots:
             next(&w);
         }
         QVERIFY(row(f.ctx.db, "SELECT AMOUNT FROM planlist")["AMOUNT"].isNull());
+    }
+
+    // Three times a day in one dosing: one plan per time, tied together, one line in the dosing
+    // list; an edit changes them all (a time taken away goes), the removal removes them all. A
+    // seventh time, or one time twice, is said and keeps the page.
+    void severalTimesADay() {
+        MainWindowFixture f({}, household);
+        {
+            TfrmDosing w(f.ctx, *f.window->household(), Mode::Add, 1, -1, f.window.get());
+            QVERIFY(!button(&w, "btnRemoveTime")->isEnabled()); // one time at least
+            button(&w, "btnAddTime")->click();
+            button(&w, "btnAddTime")->click();
+            auto* times = in<QListWidget>(&w, "lstTimes");
+            QCOMPARE(times->count(), 3);
+            QCOMPARE(times->item(2)->text(), QStringLiteral("8:00 PM"));
+            // The time box sets the time chosen: the second becomes 1:30 PM.
+            times->setCurrentRow(1);
+            in<QTimeEdit>(&w, "DateTimePicker3")->setTime(QTime(13, 30));
+            QCOMPARE(times->item(1)->text(), QStringLiteral("1:30 PM"));
+            for (int i = 0; i < 3; ++i)
+                button(&w, "btnAddTime")->click();
+            QCOMPARE(times->count(), 6);
+            QVERIFY(!button(&w, "btnAddTime")->isEnabled());
+            times->setCurrentRow(5);
+            button(&w, "btnRemoveTime")->click();
+            times->setCurrentRow(4);
+            button(&w, "btnRemoveTime")->click();
+            times->setCurrentRow(3);
+            in<QTimeEdit>(&w, "DateTimePicker3")->setTime(QTime(8, 0)); // 8:00 AM twice
+            Messages::clearShown();
+            next(&w);
+            QCOMPARE(page(&w), QStringLiteral("Dose Time"));
+            QCOMPARE(Messages::shown(), QStringList({"8:00 AM is twice among the times of day."}));
+            button(&w, "btnRemoveTime")->click();
+            QCOMPARE(times->count(), 3);
+            walkToFinish(&w);
+            next(&w);
+        }
+        QCOMPARE(test::count(f.ctx.db, "planlist"), 3);
+        const int head = row(f.ctx.db, "SELECT min(APPTID) AS ID FROM planlist")["ID"].toInt();
+        QCOMPARE(test::count(f.ctx.db, QStringLiteral("planlist WHERE GROUPID = %1").arg(head)), 2);
+        QCOMPARE(test::count(f.ctx.db, "notif"), 3);
+        f.window->dxSideBar1ItemClick(1);
+        f.window->medicinesPage()->rowChanging(1);
+        auto* grid = f.find<DataGrid>("DBAdvStringGrid4");
+        QCOMPARE(grid->shownRows(), 1);
+        QCOMPARE(grid->cell(1, 0), QStringLiteral("08:00:00 AM, 01:30:00 PM and 08:00:00 PM"));
+        // Each time is a plan of its own to the scheduler: three reminders a day.
+        const auto due = [&] {
+            QStringList out;
+            for (const plans::Plan& p : plans::PlanStore(f.ctx.db).loadAll(1))
+                out << dt::toQDateTime(p.STARTTIME).time().toString("HH:mm");
+            out.sort();
+            return out;
+        };
+        QCOMPARE(due(), QStringList({"08:00", "13:30", "20:00"}));
+        {
+            TfrmDosing w(f.ctx, *f.window->household(), Mode::Edit, 1, head, f.window.get());
+            auto* times = in<QListWidget>(&w, "lstTimes");
+            QCOMPARE(times->count(), 3);
+            times->setCurrentRow(2);
+            button(&w, "btnRemoveTime")->click();
+            walkToFinish(&w);
+            next(&w);
+        }
+        QCOMPARE(due(), QStringList({"08:00", "13:30"}));
+        QCOMPARE(test::count(f.ctx.db, "notif"), 2);
+        Messages::setNextAnswer(QMessageBox::Yes);
+        f.window->medicinesPage()->rowChanging(1);
+        QTest::mouseClick(f.find<QPushButton>("btnMedicineRemove"), Qt::LeftButton);
+        QCOMPARE(test::count(f.ctx.db, "planlist"), 0);
+        QCOMPARE(test::count(f.ctx.db, "notif"), 0);
     }
 
     // A dose at 23:50 ends at 00:05 the next day; the end day is stored as its last moment; texts
