@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QShortcut>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -110,6 +111,10 @@ TfrmMissedReminders::TfrmMissedReminders(const QList<ReminderOccurrence>& missed
     buttons->addWidget(close);
     layout->addLayout(buttons);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    // Escape closes it, as it closes any dialog (the rows stay as they were answered).
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setObjectName(QStringLiteral("scEscape"));
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     adjustSize();
     // In the middle of the screen: it is the first thing the person sees after the start.
     if (const QScreen* screen = QGuiApplication::primaryScreen())

@@ -15,6 +15,7 @@
 #include "support/plans.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -480,7 +481,14 @@ private slots:
         QCOMPARE(w->list()->item(0, TfrmMissedReminders::ColTime)->text(), QStringLiteral("1/5/2026 09:15 AM (due)"));
         QCOMPARE(w->findChild<QDateTimeEdit*>("dtTakenAt0")->dateTime(), dt::toQDateTime(at(9, 0)));
         QCOMPARE(w->findChild<QDateTimeEdit*>("dtTakenAt1")->dateTime(), dt::toQDateTime(at(8, 15)));
-        w->close();
+        // Escape closes it from the keyboard, wherever the focus is in it.
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        w->findChild<QDateTimeEdit*>("dtTakenAt3")->setFocus();
+        QPointer<TfrmMissedReminders> guard(w);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!guard || !guard->isVisible());
+        delete guard.data();
     }
 
     // The reminders-again boxes take whole numbers in range only; the dialog stays open to mend.
