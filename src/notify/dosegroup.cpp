@@ -5,6 +5,7 @@
 #include "core/shared.h"
 #include "session/context.h"
 #include "ui/dialogs.h"
+#include "ui/messages.h"
 #include "ui/texts.h"
 
 #include <QCloseEvent>
@@ -52,6 +53,13 @@ TfrmDoseGroup::TfrmDoseGroup(Context& ctx, const QList<ReminderOccurrence>& dose
     for (const ReminderOccurrence& o : m_doses)
         if (o.reminder.PLAYAUDIO && !o.reminder.AUDIOFILE.isEmpty()) {
             m_player = m_ctx.hooks.playerFactory ? m_ctx.hooks.playerFactory() : platform::makeAudioPlayer();
+            // A sound that cannot play is said, the first time in a run, as a single window says it.
+            m_player->onError = [this](const std::string& text) {
+                if (m_ctx.SoundFailureTold) return;
+                m_ctx.SoundFailureTold = true;
+                Messages::errorWithoutWaiting(this, QString::fromStdString(text));
+                raise(); // the reminder stays above the box
+            };
             m_player->play(o.reminder.AUDIOFILE.toStdString());
             break;
         }

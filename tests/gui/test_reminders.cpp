@@ -2,6 +2,7 @@
 #include "core/datetime.h"
 #include "data/schema.h"
 #include "notify/activenotif.h"
+#include "notify/dosegroup.h"
 #include "support/guifixture.h"
 #include "support/plans.h"
 
@@ -243,6 +244,30 @@ private slots:
         QTRY_VERIFY(guard.isNull()); // the window frees itself, and its sound with it
         QVERIFY(FakePlayer::last == nullptr);
         w->close();
+    }
+
+    // Doses due together sound once, for all of them; a sound that cannot play is said.
+    void aGroupOfDosesSoundsOnceAndSaysASoundThatCannotPlay() {
+        ReminderFixture f;
+        f.clock->setValue(at(9, 0));
+        QList<ReminderOccurrence> doses;
+        for (const char* name : {"Aspirin", "Iron"}) {
+            ReminderOccurrence o;
+            o.APPTID = static_cast<int>(doses.size()) + 1;
+            o.APPTTYPE = plans::Kind::Dose;
+            o.itemName = QString::fromLatin1(name);
+            o.eventTime = o.due = at(9, 0);
+            o.reminder.PLAYAUDIO = true;
+            o.reminder.AUDIOFILE = "/no/such.wav";
+            doses << o;
+        }
+        FakePlayer::played.clear();
+        FakePlayer::failNext = true;
+        Messages::clearShown();
+        auto* g = TfrmDoseGroup::open(f.ctx, doses);
+        QCOMPARE(FakePlayer::played, QStringList({"/no/such.wav"}));
+        QCOMPARE(Messages::shown(), QStringList({"Cannot open the file."}));
+        g->close();
     }
 
     void aFileThatCannotBePlayedIsSaidOnceAndTheCountdownGoesOn() {
