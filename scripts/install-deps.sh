@@ -20,6 +20,7 @@ packages=(
   qtkeychain-qt6-dev gnome-keyring libsecret-tools
   dpkg-dev desktop-file-utils appstream
   sox lintian
+  qt6-l10n-tools qt6-translations-l10n at-spi2-core python3-pyatspi
   wine64 g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix
 )
 

@@ -64,7 +64,10 @@ TfrmExportCalendar::TfrmExportCalendar(const QString& profileName, QWidget* main
     auto* layout = new QVBoxLayout(this);
     auto* label = new QLabel(QStringLiteral("Write the appointments and dosing schedules of:"), this);
     layout->addWidget(label);
-    rbProfileOnly = new QRadioButton(QStringLiteral("Only %1").arg(displayText(profileName, kShortDisplay)), this);
+    // The name as typed: an ampersand in it ("Tom & Ann") is shown, never taken for a key.
+    rbProfileOnly = new QRadioButton(
+        tr("Only %1").arg(displayText(profileName, kShortDisplay).replace(QLatin1Char('&'), QStringLiteral("&&"))),
+        this);
     rbProfileOnly->setObjectName(QStringLiteral("rbProfileOnly"));
     rbProfileOnly->setChecked(true);
     rbHousehold = new QRadioButton(QStringLiteral("The whole household"), this);
@@ -102,6 +105,7 @@ TfrmImportResult::TfrmImportResult(const plans::ImportReport& report, const QStr
     layout->addWidget(lblImported);
     grdRefused = new QTableWidget(static_cast<int>(report.refused.size()), 2, this);
     grdRefused->setObjectName(QStringLiteral("grdRefused"));
+    grdRefused->setAccessibleName(tr("Events not imported"));
     if (!report.refused.isEmpty()) {
         auto* lblRefused = new QLabel(QStringLiteral("These events were not imported:"), this);
         lblRefused->setObjectName(QStringLiteral("lblRefused"));

@@ -22,9 +22,11 @@
 #include "widgets/navbar.h"
 
 #include <QHBoxLayout>
+#include <QShortcut>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace vantrel {
@@ -76,6 +78,14 @@ void TfrmMain::buildLayout() {
     dxSideBar1->addItem(programIcon(QStringLiteral("history")), QStringLiteral("History"));
     navLayout->addWidget(dxSideBar1);
     connect(dxSideBar1, &NavBar::itemClicked, this, &TfrmMain::dxSideBar1ItemClick);
+    // Ctrl+1 to Ctrl+4 show the pages from the keyboard, as a click on their items does.
+    for (int i = 0; i < dxSideBar1->count(); ++i) {
+        auto* go = new QShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + i)), this);
+        go->setObjectName(QStringLiteral("goToPage%1").arg(i + 1));
+        connect(go, &QShortcut::activated, this, [this, i] { dxSideBar1->item(i)->click(); });
+        dxSideBar1->item(i)->setToolTip(
+            tr("%1 (%2)").arg(dxSideBar1->item(i)->text(), go->key().toString(QKeySequence::NativeText)));
+    }
 
     auto* right = new QWidget(Splitter1);
     auto* rightLayout = new QVBoxLayout(right);

@@ -29,6 +29,8 @@
 #include "sync/profilesync.h"
 #include "ui/dialogs.h"
 #include "ui/messages.h"
+#include "ui/windowkeys.h"
+#include "widgets/accessible.h"
 #include "widgets/navbar.h"
 
 #include <QCloseEvent>
@@ -60,6 +62,8 @@ QTimer* makeTimer(QObject* parent, const char* name, int interval, bool singleSh
 } // namespace
 
 TfrmMain::TfrmMain(Context& ctx, QWidget* parent) : QMainWindow(parent), m_ctx(ctx) {
+    installWindowKeys();
+    installAccessibleInterfaces();
     setObjectName(QStringLiteral("TfrmMain"));
     setWindowTitle(QString::fromLatin1(kAppTitle));
     setWindowIcon(programIcon(QStringLiteral("planner")));

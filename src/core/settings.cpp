@@ -73,6 +73,8 @@ const Field kReminders[] = {
     textField("SyncURL", &Settings::SyncURL),
     textField("SyncUser", &Settings::SyncUser),
     textField("SyncPass", &Settings::SyncPass),
+    intField("TextSize", &Settings::TextSize),
+    textField("Language", &Settings::Language),
 };
 
 // Reads one field into the record; throws SettingsError with the stored messages.
@@ -165,7 +167,8 @@ std::optional<QString> LoadSettings(Settings& s, SettingsStore& store, QString* 
                   {"RemindAgainTimes", &Settings::RemindAgainTimes, 1, Settings::kMostRemindAgainTimes},
                   {"CatchUpHours", &Settings::CatchUpHours, 0, Settings::kMostCatchUpHours},
                   {"ShowRemindersAs", &Settings::ShowRemindersAs, 0, 2},
-                  {"SyncTaskDays", &Settings::SyncTaskDays, 1, Settings::kMostSyncTaskDays}};
+                  {"SyncTaskDays", &Settings::SyncTaskDays, 1, Settings::kMostSyncTaskDays},
+                  {"TextSize", &Settings::TextSize, -1, Settings::kLargestTextSize}};
     for (const auto& r : ranges) {
         if (s.*r.member >= r.lowest && s.*r.member <= r.highest) continue;
         s.*r.member = defaults.*r.member;

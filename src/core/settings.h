@@ -64,6 +64,11 @@ struct Settings {
     QString SyncURL;
     QString SyncUser;
     QString SyncPass;
+    // How large the windows' text is: -1 follows the desktop, then normal, large and larger.
+    int TextSize = -1;
+    static constexpr int kLargestTextSize = 2;
+    // The language of the windows ("de", "es", "en"); empty follows the desktop's.
+    QString Language;
 
     bool operator==(const Settings&) const = default;
 };

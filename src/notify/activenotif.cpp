@@ -5,6 +5,7 @@
 #include "core/shared.h"
 #include "session/context.h"
 #include "ui/dialogs.h"
+#include "widgets/accessible.h"
 #include "ui/messages.h"
 #include "ui/texts.h"
 
@@ -41,6 +42,7 @@ TfrmActiveNotif::TfrmActiveNotif(Context& ctx, const ReminderOccurrence& o)
     : QWidget(nullptr), m_ctx(ctx), m_occurrence(o) {
     const plans::Reminder& r = o.reminder;
     // A reminder must not hide behind other windows.
+    installAccessibleInterfaces();
     makeFixedDialog(this, "TfrmActiveNotif", QStringLiteral("Vantrel Notification"),
                     Qt::WindowSystemMenuHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -52,6 +54,7 @@ TfrmActiveNotif::TfrmActiveNotif(Context& ctx, const ReminderOccurrence& o)
     notifmsg = new QPlainTextEdit(this);
     notifmsg->setObjectName(QStringLiteral("notifmsg"));
     notifmsg->setReadOnly(true);
+    notifmsg->setAccessibleName(tr("Notification Message"));
     notifmsg->setGeometry(8, 64, 265, 49);
 
     auto* strip = new QWidget(this);
@@ -67,7 +70,8 @@ TfrmActiveNotif::TfrmActiveNotif(Context& ctx, const ReminderOccurrence& o)
     MediaPlayer2->setGeometry(248, 8, 30, 25);
     m_stop = new QPushButton(style()->standardIcon(QStyle::SP_MediaStop), QString(), MediaPlayer2);
     m_stop->setObjectName(QStringLiteral("btnStop"));
-    m_stop->setToolTip(QStringLiteral("Stop"));
+    m_stop->setToolTip(tr("Stop"));
+    m_stop->setAccessibleName(tr("Stop"));
     m_stop->setGeometry(0, 0, 30, 25);
     m_stop->setEnabled(false);
     connect(m_stop, &QPushButton::clicked, this, [this] {
@@ -100,6 +104,10 @@ TfrmActiveNotif::TfrmActiveNotif(Context& ctx, const ReminderOccurrence& o)
     const bool dose = o.dose();
     notifname->setText(reminderHeadline(o));
     notifdelay->setText(r.NOTIFMIN >= 1 ? countdownText(!dose, r.NOTIFMIN) : QString());
+    // A screen reader says the countdown once, as it first stands, not at every tick.
+    notifdelay->setAccessibleName(notifdelay->text());
+    // What a screen reader says first of the window, after its title.
+    setAccessibleDescription(notifname->text());
     fitNameLine(strip);
     if (r.PLAYAUDIO) {
         lblAudioFile->setText(r.AUDIOFILE);
@@ -279,6 +287,7 @@ TfrmActiveNotif* TfrmActiveNotif::open(Context& ctx, const ReminderOccurrence& o
     // A window grown for a long name or a sound problem is kept off the task bar.
     w->keepOnScreen();
     w->raise();
+    w->activateWindow(); // where the desktop allows it, the keyboard and a screen reader are here
     w->Timer1->start();
     return w;
 }

@@ -5,6 +5,7 @@
 #include "core/shared.h"
 #include "session/context.h"
 #include "ui/dialogs.h"
+#include "widgets/accessible.h"
 #include "ui/messages.h"
 #include "ui/texts.h"
 
@@ -45,6 +46,7 @@ QString TfrmDoseGroup::doseLine(const ReminderOccurrence& o) {
 TfrmDoseGroup::TfrmDoseGroup(Context& ctx, const QList<ReminderOccurrence>& doses)
     : QWidget(nullptr), m_ctx(ctx), m_doses(doses) {
     // A reminder must not hide behind other windows.
+    installAccessibleInterfaces();
     makeFixedDialog(this, "TfrmDoseGroup", QStringLiteral("Vantrel Notification"),
                     Qt::WindowSystemMenuHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_DeleteOnClose);

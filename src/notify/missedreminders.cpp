@@ -3,6 +3,7 @@
 #include "core/datetime.h"
 #include "core/shared.h"
 #include "ui/dialogs.h"
+#include "widgets/accessible.h"
 
 #include <QDateTimeEdit>
 #include <QGuiApplication>
@@ -36,6 +37,7 @@ QString whenText(double v) {
 
 TfrmMissedReminders::TfrmMissedReminders(const QList<ReminderOccurrence>& missed, double now, bool afterSleep)
     : QWidget(nullptr), m_missed(missed), m_answered(missed.size(), false) {
+    installAccessibleInterfaces();
     makeFixedDialog(this, "TfrmMissedReminders", QStringLiteral("Missed Reminders"),
                     Qt::WindowSystemMenuHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -48,6 +50,7 @@ TfrmMissedReminders::TfrmMissedReminders(const QList<ReminderOccurrence>& missed
 
     grdMissed = new QTableWidget(static_cast<int>(missed.size()), ColCount, this);
     grdMissed->setObjectName(QStringLiteral("grdMissed"));
+    grdMissed->setAccessibleName(tr("Missed reminders"));
     grdMissed->setHorizontalHeaderLabels(
         {QStringLiteral("For"), QStringLiteral("Medicine / Doctor"), QStringLiteral("Time"),
          QStringLiteral("Reminder"), QStringLiteral("Taken at"), QString()});

@@ -4,6 +4,7 @@
 
 #include "session/context.h"
 #include "ui/dialogs.h"
+#include "widgets/memoedit.h"
 #include "ui/messages.h"
 #include "widgets/phoneedit.h"
 
@@ -146,7 +147,7 @@ void TfrmAddDoctor::buildControls() {
     layout->addWidget(m_infoGroup);
 
     layout->addWidget(new QLabel(QStringLiteral("Comments:"), this));
-    m_comments = new QPlainTextEdit(this);
+    m_comments = new MemoEdit(this);
     m_comments->setObjectName(QStringLiteral("DBMemo1"));
     m_comments->setFixedHeight(70);
     layout->addWidget(m_comments);

@@ -160,6 +160,7 @@ HistoryGrid::HistoryGrid(QWidget* parent) : QTableView(parent), m_model(new Hist
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(false);
+    setTabKeyNavigation(false); // Tab moves on to the buttons; the arrows move among the rows
     setTextElideMode(Qt::ElideRight);
     // Every row has the same height, so the view never measures rows it does not show.
     verticalHeader()->setDefaultSectionSize(20);

@@ -130,18 +130,21 @@ HistoryPage::HistoryPage(PageHost& host, QWidget* parent) : QWidget(parent), m_h
     lblAdherence->setWordWrap(true);
     DoseDays = new DaySquares(details);
     DoseDays->setObjectName(QStringLiteral("DoseDays"));
+    DoseDays->setAccessibleName(tr("Doses by day"));
     auto* legend = new QHBoxLayout;
-    const std::pair<DaySquares::Kind, const char*> kinds[] = {{DaySquares::Kind::AllTaken, "All taken"},
-                                                              {DaySquares::Kind::SomeTaken, "Some taken"},
-                                                              {DaySquares::Kind::NoneTaken, "None taken"},
-                                                              {DaySquares::Kind::NoDoses, "No doses"}};
+    const std::pair<DaySquares::Kind, const char*> kinds[] = {{DaySquares::Kind::AllTaken, QT_TR_NOOP("All taken")},
+                                                              {DaySquares::Kind::SomeTaken, QT_TR_NOOP("Some taken")},
+                                                              {DaySquares::Kind::NoneTaken, QT_TR_NOOP("None taken")},
+                                                              {DaySquares::Kind::NoDoses, QT_TR_NOOP("No doses")}};
     for (const auto& [kind, text] : kinds) {
         auto* square = new DaySquares(details);
         square->setDays({{QDate(), kind, QString()}});
         square->setFixedSize(DaySquares::kSquare, DaySquares::kSquare);
+        square->setFocusPolicy(Qt::NoFocus); // a key to the colours and marks, told by its label
+        square->setAccessibleName(tr(text));
         m_legend << square;
         legend->addWidget(square);
-        legend->addWidget(new QLabel(QString::fromLatin1(text), details));
+        legend->addWidget(new QLabel(tr(text), details));
         legend->addSpacing(10);
     }
     legend->addStretch(1);

@@ -7,6 +7,7 @@
 
 #include "session/context.h"
 #include "ui/dialogs.h"
+#include "widgets/memoedit.h"
 #include "ui/messages.h"
 
 #include <QCheckBox>
@@ -114,7 +115,7 @@ void TfrmMedicine::buildControls() {
         return e;
     };
     auto memo = [this](const char* name) {
-        auto* m = new QPlainTextEdit(m_info);
+        auto* m = new MemoEdit(m_info);
         m->setObjectName(QString::fromLatin1(name));
         m->setFixedHeight(56);
         return m;
@@ -192,7 +193,9 @@ void TfrmMedicine::buildControls() {
     connect(chkAsNeeded, &QCheckBox::toggled, this, follow);
     follow();
     layout->addWidget(needed);
-    const QList<QWidget*> order{dbMedName, rbSelectMedicine, cbMedicine, rbAddMedicine, DBEdit2};
+    // Down the window as it reads: the choice of medicine, the name, then the fields under it.
+    const QList<QWidget*> order{rbSelectMedicine, cbMedicine, rbAddMedicine, dbMedName, DBEdit2, DBEdit3, DBEdit1,
+                                DBMemo2, DBMemo1};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 

@@ -132,6 +132,7 @@ CalendarPage::CalendarPage(PageHost& host, QWidget* parent) : QWidget(parent), m
     hl->addWidget(scroll, 1);
     m_month = new QCalendarWidget(m_below);
     m_month->setObjectName(QStringLiteral("MonthCalendar1"));
+    m_month->setAccessibleName(tr("Month"));
     m_month->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     m_month->setFixedWidth(230);
     // Small enough for the whole month in the header's height.

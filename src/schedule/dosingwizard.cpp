@@ -85,6 +85,7 @@ void TfrmDosing::buildPages() {
     tl->addWidget(new QLabel(QStringLiteral("What time of day will you take this dose?"), time));
     DateTimePicker3 = named(new TimeBox(QTime(8, 0), time), "DateTimePicker3");
     DateTimePicker3->setDisplayFormat(QStringLiteral("hh:mm:ss AP"));
+    DateTimePicker3->setAccessibleName(tr("Time of the dose"));
     auto* timesRow = new QHBoxLayout;
     auto* timeColumn = new QVBoxLayout;
     timeColumn->addWidget(DateTimePicker3);
@@ -177,6 +178,7 @@ void TfrmDosing::buildPages() {
         rl->addWidget(m_days[static_cast<size_t>(d)], d < 4 ? 5 : 6, d < 4 ? d : d - 4);
     }
     rl->setRowStretch(7, 1);
+    teXDays->setAccessibleName(tr("Days between doses"));
     joinArrows(teXDays, UpDown1);
     pages()->addWidget(repeat);
 

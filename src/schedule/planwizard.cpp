@@ -51,6 +51,14 @@ void PlanWizard::addReminderAndFinishPages(QWidget* finish) {
     for (QWidget* p : m_reminders->pages())
         PageControl1->addWidget(p);
     PageControl1->addWidget(finish);
+    // The pages were made after the buttons; Tab goes through a page's fields first, then to
+    // Next, Previous and Cancel, so that Tab and Return from the last field go on, never cancel.
+    QWidget* last = this;
+    while (last->nextInFocusChain() != this)
+        last = last->nextInFocusChain();
+    setTabOrder(last, btnnext);
+    setTabOrder(btnnext, btnprevious);
+    setTabOrder(btnprevious, Button3);
     showPage(0);
 }
 

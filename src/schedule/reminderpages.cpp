@@ -76,6 +76,7 @@ ReminderPages::ReminderPages(Context& ctx, bool appointment, QWidget* dialog)
     minutes->addStretch(1);
     ml->addLayout(minutes);
     ml->addStretch(1);
+    teNotifXMinutes->setAccessibleName(tr("Minutes before"));
     joinArrows(teNotifXMinutes, udNotifXMinutes);
 
     // The pop-up's text and sound.
@@ -102,11 +103,13 @@ ReminderPages::ReminderPages(Context& ctx, bool appointment, QWidget* dialog)
     m_play =
         named(new QPushButton(popup->style()->standardIcon(QStyle::SP_MediaPlay), QString(), MediaPlayer1),
               "btnPlay");
-    m_play->setToolTip(QStringLiteral("Play"));
+    m_play->setToolTip(tr("Play"));
+    m_play->setAccessibleName(tr("Play"));
     m_stop =
         named(new QPushButton(popup->style()->standardIcon(QStyle::SP_MediaStop), QString(), MediaPlayer1),
               "btnStop");
-    m_stop->setToolTip(QStringLiteral("Stop"));
+    m_stop->setToolTip(tr("Stop"));
+    m_stop->setAccessibleName(tr("Stop"));
     m_stop->setEnabled(false);
     player->addWidget(m_play);
     player->addWidget(m_stop);

@@ -4,6 +4,7 @@
 #include "platform/shellopen.h"
 #include "session/context.h"
 #include "ui/messages.h"
+#include "ui/windowkeys.h"
 
 #include <QBoxLayout>
 #include <QDialog>
@@ -58,6 +59,7 @@ void setFixedDialogFlags(QWidget* window, Qt::WindowFlags extra) {
 }
 
 void makeFixedDialog(QWidget* window, const char* name, const QString& caption, Qt::WindowFlags extra) {
+    installWindowKeys();
     window->setObjectName(QString::fromLatin1(name));
     window->setWindowTitle(caption);
     setFixedDialogFlags(window, extra);

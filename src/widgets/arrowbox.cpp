@@ -1,5 +1,6 @@
 #include "widgets/arrowbox.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -29,6 +30,12 @@ private:
 } // namespace
 
 void joinArrows(QLineEdit* box, QSpinBox* arrows) {
+    // The box takes Up and Down itself, so the arrows are for the mouse alone; a screen reader
+    // still meets them, named after the box.
+    arrows->setFocusPolicy(Qt::NoFocus);
+    //: The small up and down arrows beside a number box; %1 is the box's name.
+    arrows->setAccessibleName(QCoreApplication::translate("vantrel::ArrowBox", "%1, up and down")
+                                  .arg(box->accessibleName()));
     // A number typed within the range becomes the arrows' value, without touching the text.
     QObject::connect(box, &QLineEdit::textChanged, arrows, [arrows](const QString& text) {
         bool ok = false;

@@ -7,6 +7,7 @@ class QSpinBox;
 
 namespace vantrel {
 
+// The box must have its accessible name before it is joined.
 void joinArrows(QLineEdit* box, QSpinBox* arrows);
 
 } // namespace vantrel

@@ -17,6 +17,8 @@ DataGrid::DataGrid(QWidget* parent) : QTableWidget(parent) {
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(false);
+    // Tab leaves the list for the buttons beside it; the arrows move among the rows.
+    setTabKeyNavigation(false);
     verticalHeader()->setDefaultSectionSize(20);
     verticalHeader()->setFixedWidth(12);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -1,6 +1,8 @@
 #include "widgets/daysquares.h"
 
 #include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLocale>
 #include <QPainter>
 #include <QToolTip>
 
@@ -9,11 +11,14 @@ namespace vantrel {
 DaySquares::DaySquares(QWidget* parent)
     : QWidget(parent), m_all(QColor(0x2e, 0x7d, 0x32)), m_some(QColor(0x9c, 0xcc, 0x65)),
       m_none(QColor(0xe5, 0x73, 0x73)), m_empty(QColor(0xf0, 0xf0, 0xf0)) {
+    installAccessibleInterfaces();
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void DaySquares::setDays(const QList<Day>& days) {
     m_days = days;
+    m_current = std::max(0, static_cast<int>(days.size()) - 1); // the keyboard starts on the last day
     updateGeometry();
     update();
 }
@@ -76,13 +81,98 @@ void DaySquares::paintEvent(QPaintEvent*) {
         p.fillRect(r, colourOf(m_days[i].kind));
         p.setPen(colourOf(m_days[i].kind).darker(140));
         p.drawRect(r.adjusted(0, 0, -1, -1));
-        if (m_days[i].kind == Kind::NoneTaken) {
+        // Each kind has a shape of its own, so that no day is told by its colour alone; the shape
+        // is dark on a light square and white on a dark one.
+        const QColor fill = colourOf(m_days[i].kind);
+        const QColor mark = fill.lightnessF() > 0.55 ? QColor(0x20, 0x20, 0x20) : QColor(Qt::white);
+        switch (m_days[i].kind) {
+        case Kind::NoneTaken:
             // Not one taken: crossed, so it never passes for a day without doses.
-            p.setPen(QPen(m_all, 1.5));
+            p.setPen(QPen(mark, 1.5));
             p.drawLine(r.topLeft() + QPoint(3, 3), r.bottomRight() - QPoint(3, 3));
             p.drawLine(r.topRight() + QPoint(-3, 3), r.bottomLeft() + QPoint(3, -3));
+            break;
+        case Kind::SomeTaken:
+            p.setPen(QPen(mark, 2));
+            p.drawLine(r.left() + 3, r.center().y(), r.right() - 3, r.center().y());
+            break;
+        case Kind::AllTaken:
+            p.setPen(QPen(mark, 2));
+            p.drawPolyline(QPolygon({r.topLeft() + QPoint(3, 7), r.topLeft() + QPoint(6, 10),
+                                     r.topLeft() + QPoint(11, 4)}));
+            break;
+        case Kind::NoDoses:
+            break;
         }
     }
+    if (hasFocus() && paintedCurrent() >= 0) {
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        p.drawRect(squareOf(m_current).adjusted(-1, -1, 0, 0));
+    }
+}
+
+QString DaySquares::paintedName(int index) const {
+    if (index < 0 || index >= m_days.size()) return {};
+    const Day& d = m_days[index];
+    QString kind;
+    switch (d.kind) {
+    case Kind::AllTaken:
+        kind = tr("all doses taken");
+        break;
+    case Kind::SomeTaken:
+        kind = tr("some doses taken");
+        break;
+    case Kind::NoneTaken:
+        kind = tr("no dose taken");
+        break;
+    case Kind::NoDoses:
+        kind = tr("no doses");
+        break;
+    }
+    //: A day square of History, as a screen reader says it: the day, then how its doses went.
+    return tr("%1: %2").arg(QLocale().toString(d.date, QLocale::LongFormat), kind);
+}
+
+void DaySquares::keyPressEvent(QKeyEvent* e) {
+    int to = m_current;
+    switch (e->key()) {
+    case Qt::Key_Left:
+        --to;
+        break;
+    case Qt::Key_Right:
+        ++to;
+        break;
+    case Qt::Key_Up:
+        to -= columns();
+        break;
+    case Qt::Key_Down:
+        to += columns();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (paintedCurrent() >= 0)
+            QToolTip::showText(mapToGlobal(squareOf(m_current).bottomRight()), tooltipAt(m_current), this);
+        return;
+    default:
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    if (to < 0 || to >= m_days.size()) return;
+    m_current = to;
+    update();
+    tellPaintedFocus(this, m_current);
+}
+
+void DaySquares::focusInEvent(QFocusEvent* e) {
+    QWidget::focusInEvent(e);
+    update();
+    tellPaintedFocus(this, paintedCurrent());
+}
+
+void DaySquares::focusOutEvent(QFocusEvent* e) {
+    QWidget::focusOutEvent(e);
+    update();
 }
 
 QString DaySquares::tooltipAt(int index) const {

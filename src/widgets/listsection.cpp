@@ -43,6 +43,8 @@ ListSection buildListSection(QWidget* parent, const ListSectionParts& parts) {
     listLayout->addWidget(caption);
     s.grid = new DataGrid(listPanel);
     s.grid->setObjectName(parts.grid);
+    caption->setBuddy(s.grid);
+    s.grid->setAccessibleName(parts.caption);
     listLayout->addWidget(s.grid, 1);
     leftLayout->addWidget(listPanel, 1);
 

@@ -1,5 +1,7 @@
 #include "widgets/navbar.h"
 
+#include "widgets/accessible.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QToolButton>
@@ -8,6 +10,8 @@
 namespace vantrel {
 
 NavBar::NavBar(const QString& group, QWidget* parent) : QWidget(parent) {
+    installAccessibleInterfaces();
+    setAccessibleName(group);
     setAutoFillBackground(true);
     QPalette p = palette();
     p.setColor(QPalette::Window, QColor(128, 128, 128));
@@ -29,12 +33,15 @@ NavBar::NavBar(const QString& group, QWidget* parent) : QWidget(parent) {
 
 void NavBar::addItem(const QIcon& icon, const QString& caption) {
     auto* b = new QToolButton(this);
+    // Before anything that speaks to a screen reader: its first word fixes what the button is.
+    b->setProperty(kPageTabProperty, true);
     b->setIcon(icon);
     b->setIconSize(QSize(32, 32));
     b->setText(caption);
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setAutoRaise(true);
     b->setCheckable(true);
+    b->setFocusPolicy(Qt::StrongFocus);
     b->setFixedSize(65, 60);
     // The caption stays white on a dark ground in every state; the current page's item is
     // marked by a darker ground and a light border.

@@ -2,9 +2,11 @@
 
 #include "core/datetime.h"
 #include "core/plannerlayout.h"
+#include "widgets/accessible.h"
 
 #include <QHBoxLayout>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QPaintEvent>
 #include <QPainter>
@@ -62,12 +64,88 @@ private:
     PlannerGrid* m_grid;
 };
 
-// The day itself: hours, rows and items.
-class PlannerGrid::Canvas : public QWidget {
+// The day itself: hours, rows and items. The keyboard moves among the items with the arrows
+// (Left and Right turn the day) and Return shows the whole of the item it is on.
+class PlannerGrid::Canvas : public QWidget, public PaintedItems {
 public:
-    explicit Canvas(PlannerGrid* grid) : QWidget(grid), m_grid(grid) {}
+    explicit Canvas(PlannerGrid* grid) : QWidget(grid), m_grid(grid) {
+        setFocusPolicy(Qt::StrongFocus);
+        setAccessibleName(PlannerGrid::tr("Day planner"));
+    }
+
+    int paintedCount() const override { return static_cast<int>(m_grid->placedItems().size()); }
+    QString paintedName(int index) const override {
+        const auto placed = m_grid->placedItems();
+        if (index < 0 || index >= placed.size()) return {};
+        const PlannerItem* item = placed[index].second;
+        //: A plan in the day planner, as a screen reader says it: its time, then its text.
+        return PlannerGrid::tr("%1: %2").arg(QLocale().toString(dt::toQDateTime(item->start).time(), QLocale::ShortFormat),
+                                item->subject.isEmpty() ? PlannerGrid::tr("(no name)") : item->subject);
+    }
+    QRect paintedRect(int index) const override {
+        const auto placed = m_grid->placedItems();
+        return index >= 0 && index < placed.size() ? placed[index].first : QRect();
+    }
+    int paintedCurrent() const override { return m_current < paintedCount() ? m_current : -1; }
+
+    void moveTo(int index) {
+        const int count = paintedCount();
+        if (count == 0) return;
+        m_current = std::clamp(index, 0, count - 1);
+        m_grid->m_scroll->ensureVisible(paintedRect(m_current).center().x(), paintedRect(m_current).center().y(),
+                                        0, paintedRect(m_current).height() / 2 + 8);
+        update();
+        tellPaintedFocus(this, m_current);
+    }
 
 protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        switch (e->key()) {
+        case Qt::Key_Down:
+            moveTo(m_current + 1);
+            return;
+        case Qt::Key_Up:
+            moveTo(m_current - 1);
+            return;
+        case Qt::Key_Home:
+            moveTo(0);
+            return;
+        case Qt::Key_End:
+            moveTo(paintedCount() - 1);
+            return;
+        case Qt::Key_Left:
+            m_grid->previous();
+            m_current = 0;
+            update();
+            return;
+        case Qt::Key_Right:
+            m_grid->next();
+            m_current = 0;
+            update();
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (paintedCurrent() >= 0) {
+                const QRect r = paintedRect(m_current);
+                QToolTip::showText(mapToGlobal(r.bottomLeft()), m_grid->toolTipAt(r.center()), this);
+            }
+            return;
+        default:
+            QWidget::keyPressEvent(e);
+        }
+    }
+    void focusInEvent(QFocusEvent* e) override {
+        QWidget::focusInEvent(e);
+        if (paintedCurrent() < 0 && paintedCount() > 0) m_current = 0;
+        update();
+        tellPaintedFocus(this, paintedCurrent());
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        QWidget::focusOutEvent(e);
+        update();
+    }
+
     void paintEvent(QPaintEvent* e) override {
         QPainter p(this);
         const PlannerGrid& g = *m_grid;
@@ -112,6 +190,11 @@ protected:
             p.drawText(r.adjusted(kTrack + 4, 1, -2, -1), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                        item->subject);
         }
+        // The item the keyboard is on, when the planner has the keyboard.
+        if (hasFocus() && paintedCurrent() >= 0) {
+            p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+            p.drawRect(paintedRect(m_current).adjusted(1, 1, -1, -1));
+        }
     }
 
     bool event(QEvent* e) override {
@@ -129,9 +212,11 @@ protected:
 
 private:
     PlannerGrid* m_grid;
+    int m_current = 0;
 };
 
 PlannerGrid::PlannerGrid(QWidget* parent) : QWidget(parent) {
+    installAccessibleInterfaces();
     setObjectName(QStringLiteral("DBPlanner1"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -142,10 +227,14 @@ PlannerGrid::PlannerGrid(QWidget* parent) : QWidget(parent) {
     m_prev = new QToolButton(this);
     m_prev->setObjectName(QStringLiteral("plannerPrev"));
     m_prev->setArrowType(Qt::LeftArrow);
+    m_prev->setAccessibleName(tr("Previous day"));
+    m_prev->setToolTip(tr("Previous day"));
     m_prev->setFixedSize(kTimeColumn / 2, kHeader);
     m_next = new QToolButton(this);
     m_next->setObjectName(QStringLiteral("plannerNext"));
     m_next->setArrowType(Qt::RightArrow);
+    m_next->setAccessibleName(tr("Next day"));
+    m_next->setToolTip(tr("Next day"));
     m_next->setFixedSize(kTimeColumn / 2, kHeader);
     m_header = new Header(this);
     top->addWidget(m_prev);
@@ -258,6 +347,8 @@ void PlannerGrid::setPrecision(int minutes, int rowHeight) {
 
 void PlannerGrid::setCaptions(const QStringList& captions) {
     m_captions = captions;
+    // The days shown, as a screen reader says the planner.
+    m_canvas->setAccessibleDescription(captions.mid(1).join(QStringLiteral(", ")));
     m_header->update();
 }
 

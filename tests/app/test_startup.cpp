@@ -58,9 +58,10 @@ private slots:
         QVERIFY(Messages::shown().isEmpty());
         QCOMPARE(ctx.settings.Height, 580);
         const QByteArray text = test::readAll(box.settingsFile());
-        // The 22 values of the first two groups, and the 11 of the reminders group that came later
-        // (the calendar server's account and the days of doses as tasks among them).
-        QCOMPARE(text.count("=dword:") + text.count("=\""), 22 + 11);
+        // The 22 values of the first two groups, and the 13 of the reminders group that came later
+        // (the calendar server's account, the days of doses as tasks, the text size and the
+        // language among them).
+        QCOMPARE(text.count("=dword:") + text.count("=\""), 22 + 13);
     }
 
     // The passwords go to the keyring: one left in the file by an earlier version moves there

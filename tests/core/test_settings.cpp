@@ -80,9 +80,10 @@ private slots:
         QCOMPARE(loaded, s);
         // Nine general values and thirteen window values, all of them stored.
         const QByteArray text = test::readAll(box.path("s.reg"));
-        // The 22 values of the first two groups, and the 11 of the reminders group that came later
-        // (the calendar server's account and the days of doses as tasks among them).
-        QCOMPARE(text.count("=dword:") + text.count("=\""), 22 + 11);
+        // The 22 values of the first two groups, and the 13 of the reminders group that came later
+        // (the calendar server's account, the days of doses as tasks, the text size and the
+        // language among them).
+        QCOMPARE(text.count("=dword:") + text.count("=\""), 22 + 13);
     }
 
     void theGeneralGroupStopsAtTheFirstMissingOrMistypedValue() {
@@ -139,6 +140,7 @@ private slots:
         store.setValue(kRemindersKey, "RemindAgainTimes", StoredValue::fromInteger(5));
         store.setValue(kRemindersKey, "CatchUpHours", StoredValue::fromInteger(100000));
         store.setValue(kRemindersKey, "SyncTaskDays", StoredValue::fromInteger(30));
+        store.setValue(kRemindersKey, "TextSize", StoredValue::fromInteger(9));
         Settings s;
         QCOMPARE(LoadSettings(s, store).value_or(QString()), QStringLiteral("Invalid value for 'RemindAgainMinutes'"));
         QVERIFY(s.RemindAgain);
@@ -146,6 +148,7 @@ private slots:
         QCOMPARE(s.RemindAgainTimes, 5);
         QCOMPARE(s.CatchUpHours, 12);
         QCOMPARE(s.SyncTaskDays, 2); // a week of tasks at the most
+        QCOMPARE(s.TextSize, -1);    // the desktop's size, not a size no window knows
         store.setValue(kRemindersKey, "RemindAgainMinutes", StoredValue::fromInteger(30));
         store.setValue(kRemindersKey, "RemindAgainTimes", StoredValue::fromText("many"));
         Settings t;

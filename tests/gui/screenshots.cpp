@@ -1,5 +1,6 @@
 // Saves pictures of the main window's pages and colour schemes, for a person to look at:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/tests/vantrel_screenshots OUTDIR
+#include "app/about.h"
 #include "app/additionaloptions.h"
 #include "app/calendartransfer.h"
 #include "app/profiledialogs.h"
@@ -16,11 +17,13 @@
 #include "plans/planstore.h"
 #include "records/adddoctor.h"
 #include "records/doctorspage.h"
+#include "records/historypage.h"
 #include "records/medicinedialog.h"
 #include "records/medicinespage.h"
 #include "schedule/appointmentwizard.h"
 #include "schedule/calendarpage.h"
 #include "schedule/dosingwizard.h"
+#include "support/accessaudit.h"
 #include "support/guifixture.h"
 #include "support/plans.h"
 #include "widgets/navbar.h"
@@ -52,9 +55,13 @@ void settle() {
         QApplication::processEvents();
 }
 
+// What the walk found that a screen reader would meet without a name.
+QStringList unnamed;
+
 void save(QWidget* w, const QString& out, const QString& name) {
     settle();
     w->grab().save(out + QLatin1Char('/') + name + QStringLiteral(".png"));
+    unnamed << test::unnamedControls(w, name);
 }
 
 // The pages a run opens after an earlier one stored its lists as slivers.
@@ -106,11 +113,7 @@ void allTheRest(const QString& out) {
             });
         });
     f.window->startShown(true);
-    const auto snap = [&](const QString& name) {
-        for (int i = 0; i < 5; ++i)
-            QApplication::processEvents();
-        f.window->grab().save(out + QLatin1Char('/') + name + QStringLiteral(".png"));
-    };
+    const auto snap = [&](const QString& name) { save(f.window.get(), out, name); };
     snap(QStringLiteral("welcome"));
     const char* pages[] = {"doctors", "medicines", "calendar"};
     for (int i = 0; i < 3; ++i) {
@@ -129,9 +132,7 @@ void allTheRest(const QString& out) {
     // The dialogs in each of their uses.
     const auto dialog = [&](QWidget* d, const QString& name) {
         d->show();
-        for (int i = 0; i < 5; ++i)
-            QApplication::processEvents();
-        d->grab().save(out + QLatin1Char('/') + name + QStringLiteral(".png"));
+        save(d, out, name);
         d->close();
     };
     f.window->dxSideBar1ItemClick(0);
@@ -188,10 +189,8 @@ void allTheRest(const QString& out) {
     appt.NOTIFMIN = 30;
     appt.eventTime = now + 30 * dt::kMinute;
     auto* b = TfrmActiveNotif::open(f.ctx, test::occurrenceOf(f.ctx.db, appt));
-    for (int i = 0; i < 5; ++i)
-        QApplication::processEvents();
-    a->grab().save(out + QStringLiteral("/reminder-dose.png"));
-    b->grab().save(out + QStringLiteral("/reminder-appointment.png"));
+    save(a, out, QStringLiteral("reminder-dose"));
+    save(b, out, QStringLiteral("reminder-appointment"));
     test::Popup longName = dose;
     longName.MEDREF = test::addMedicine(f.ctx.db, QStringLiteral("Hydrochlorothiazide Extended Release 25 mg "
                                                                  "tablets for the morning"));
@@ -372,6 +371,22 @@ void answersAndHistory(const QString& out) {
     f.find<QAction>(QStringLiteral("CoolBlue1"))->trigger();
     f.find<QComboBox>(QStringLiteral("cbHistoryPeriod"))->setCurrentIndex(2);
     save(f.window.get(), out, QStringLiteral("history-90-days-coolblue"));
+    {
+        plans::DoseLogRow row;
+        row.APPTTYPE = plans::Kind::Dose;
+        row.ITEMNAME = QStringLiteral("Amoxicillin 250 mg");
+        row.EVENTTIME = now - dt::kHour;
+        row.NOTE = QStringLiteral("Felt dizzy, took it after lunch");
+        for (auto mode : {TfrmHistoryEntry::Mode::TakenAt, TfrmHistoryEntry::Mode::Note}) {
+            TfrmHistoryEntry d(mode, row, f.window.get());
+            d.show();
+            save(&d, out, mode == TfrmHistoryEntry::Mode::TakenAt ? QStringLiteral("dialog-history-taken-at")
+                                                                  : QStringLiteral("dialog-history-note"));
+        }
+        TfrmAbout2 about(f.window.get());
+        about.show();
+        save(&about, out, QStringLiteral("dialog-about"));
+    }
     {
         test::Popup dose;
         dose.APPTTYPE = plans::Kind::Dose;
@@ -612,11 +627,18 @@ void calendarFiles(const QString& out) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screens");
+    QStringList args = app.arguments().mid(1);
+    // With --audit, the walk is a test: every control of every window it opens must have a name.
+    const bool audit = args.removeAll(QStringLiteral("--audit")) > 0;
+    const QString out = args.value(0, QStringLiteral("screens"));
     QDir().mkpath(out);
     allTheRest(out);
     afterARestart(out);
     answersAndHistory(out);
     calendarFiles(out);
-    return 0;
+    if (!audit) return 0;
+    for (const QString& line : std::as_const(unnamed))
+        fprintf(stderr, "no name: %s\n", qPrintable(line));
+    fprintf(stderr, "%lld controls without a name\n", static_cast<long long>(unnamed.size()));
+    return unnamed.isEmpty() ? 0 : 1;
 }

@@ -115,7 +115,8 @@ private slots:
         Messages::clearShown();
         auto asked = test::whenModal<TfrmExportCalendar>([](TfrmExportCalendar* d) {
             QVERIFY(test::child<QRadioButton>(d, "rbProfileOnly")->isChecked());
-            QCOMPARE(test::child<QRadioButton>(d, "rbProfileOnly")->text(), QString("Only Ann"));
+            // Its letter is given as the window opens.
+            QCOMPARE(test::child<QRadioButton>(d, "rbProfileOnly")->text().remove('&'), QString("Only Ann"));
             test::child<QPushButton>(d, "btnOK")->click();
         });
         trigger(f, "ExportCalendar1");

@@ -6,6 +6,7 @@
 #include "platform/linux/inisettings.h"
 #include "records/doctorspage.h"
 #include "records/medicinespage.h"
+#include "records/historypage.h"
 #include "schedule/calendarpage.h"
 #include "support/guifixture.h"
 #include "support/plans.h"
@@ -23,6 +24,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -170,25 +172,66 @@ private slots:
         QCOMPARE(f.find<QStackedWidget>("PageControlEx1")->currentWidget(), f.window->medicinesPage());
     }
 
+    // Each title and item carries its letter, none twice in one menu, so that Alt and the letters
+    // reach every item without a mouse.
     void theMenusHoldTheirItemsInOrder() {
         MainWindowFixture f;
         QStringList titles;
         for (QAction* a : f.window->menuBar()->actions())
             titles << a->text();
-        QCOMPARE(titles, QStringList({"File", "Options", "Links", "Help"}));
+        QCOMPARE(titles, QStringList({"&File", "&Options", "&Links", "&Help"}));
         QCOMPARE(menuTexts(f.find<QMenu>("File1")),
-                 QStringList({"Export Calendar...", "Import Calendar...", "-", "Print Medicine List...",
-                              "Save as PDF...", "-", "&Close"}));
+                 QStringList({"&Export Calendar...", "&Import Calendar...", "-", "&Print Medicine List...",
+                              "Save as P&DF...", "-", "&Close"}));
         // "Household Sync..." and "Sync Window..." came with the calendar sync.
         QCOMPARE(menuTexts(f.find<QMenu>("Options1")),
-                 QStringList({"Color Scheme", "email Settings", "&Household Sync...", "S&ync Window...", "&Caregiver E-mail...", "Additional Options...", "-",
-                              "View Welcome Page"}));
+                 QStringList({"Color &Scheme", "&email Settings", "&Household Sync...", "S&ync Window...",
+                              "&Caregiver E-mail...", "&Additional Options...", "-", "View &Welcome Page"}));
         QCOMPARE(menuTexts(f.find<QMenu>("ColorScheme1")),
-                 QStringList({"Cool Blue", "Green/Yellow", "Pastel", "Grey"}));
+                 QStringList({"Cool &Blue", "&Green/Yellow", "&Pastel", "G&rey"}));
         QCOMPARE(menuTexts(f.find<QMenu>("Links1")),
-                 QStringList({"Online Support...", "Online Forums...", "-", "Pembra Software Home Page",
-                              "Vantrel Home Page"}));
-        QCOMPARE(menuTexts(f.find<QMenu>("Help1")), QStringList({"Contents", "-", "About"}));
+                 QStringList({"Online &Support...", "Online &Forums...", "-", "&Pembra Software Home Page",
+                              "&Vantrel Home Page"}));
+        QCOMPARE(menuTexts(f.find<QMenu>("Help1")), QStringList({"&Contents", "-", "&About"}));
+        QList<QMenu*> menus;
+        for (QAction* title : f.window->menuBar()->actions())
+            menus << title->menu() << title->menu()->findChildren<QMenu*>();
+        for (QMenu* menu : std::as_const(menus)) {
+            QSet<QChar> letters;
+            for (QAction* a : menu->actions()) {
+                if (a->isSeparator() || !a->isVisible()) continue;
+                const int at = a->text().indexOf('&');
+                QVERIFY2(at >= 0, qPrintable(a->text()));
+                const QChar letter = a->text().at(at + 1).toLower();
+                QVERIFY2(!letters.contains(letter), qPrintable(a->text()));
+                letters.insert(letter);
+            }
+        }
+    }
+
+    // F10 and Alt with a title's letter open the menus; Ctrl+1 to Ctrl+4 show the pages.
+    void theMenusAndPagesAnswerTheKeyboard() {
+        MainWindowFixture f;
+        f.window->startShown(true);
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QTest::keyClick(f.window.get(), Qt::Key_F10);
+        QTRY_VERIFY(f.find<QMenu>("File1")->isVisible());
+        QTest::keyClick(f.find<QMenu>("File1"), Qt::Key_Escape);
+        QTest::keyClick(f.find<QMenu>("File1"), Qt::Key_Escape);
+        QTRY_VERIFY(!f.find<QMenu>("File1")->isVisible());
+        QTest::keyClick(f.window.get(), Qt::Key_H, Qt::AltModifier);
+        QTRY_VERIFY(f.find<QMenu>("Help1")->isVisible());
+        QTest::keyClick(f.find<QMenu>("Help1"), Qt::Key_Escape);
+        QTest::keyClick(f.find<QMenu>("Help1"), Qt::Key_Escape);
+        QTRY_VERIFY(!f.find<QMenu>("Help1")->isVisible());
+        const auto* pages = f.find<QStackedWidget>("PageControlEx1");
+        for (int i : {2, 0, 3, 1}) {
+            QTest::keyClick(f.window.get(), static_cast<Qt::Key>(Qt::Key_1 + i), Qt::ControlModifier);
+            const QList<QWidget*> shown{f.window->doctorsPage(), f.window->medicinesPage(),
+                                        f.window->calendarPage(), f.window->historyPage()};
+            QTRY_COMPARE(pages->currentWidget(), shown[i]);
+            QCOMPARE(f.find<NavBar>("dxSideBar1")->current(), i);
+        }
     }
 
     void everySchemeColoursTheFourteenContainersAndIsSaved() {

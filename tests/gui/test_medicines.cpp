@@ -65,26 +65,32 @@ private slots:
         QCOMPARE(details(f, "NAME"), QString());
     }
 
-    // Tab goes from the name through the upper group in its order, then to "Prescription #:".
-    void tabGoesThroughTheUpperGroupInItsOrder() {
+    // Tab goes down the window as it reads: from the name to "Prescription #:", "Active
+    // Ingredient:" and "Side Effects:", so what a person types lands in the field they count to.
+    void tabGoesDownTheWindowAsItReads() {
         MainWindowFixture f({}, household);
         TfrmMedicine d(f.ctx, *f.window->household(), TfrmMedicine::Mode::Add, -1, f.window.get());
         d.show();
         QVERIFY(QTest::qWaitForWindowActive(&d));
         auto* name = d.findChild<QLineEdit*>("dbMedName");
         name->setFocus(Qt::TabFocusReason);
-        QStringList order;
-        for (int i = 0; i < 3; ++i) {
+        QTest::keyClicks(name, "Ondansetron");
+        for (const char* typed : {"RX-77", "Ondansetron HCl", "nausea"}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            order << QApplication::focusWidget()->objectName();
+            QTest::keyClicks(QApplication::focusWidget(), typed);
         }
-        // The list waits for its radio button, so Tab passes it by.
-        QCOMPARE(order, QStringList({"rbSelectMedicine", "rbAddMedicine", "DBEdit2"}));
+        QCOMPARE(d.findChild<QLineEdit*>("DBEdit2")->text(), QStringLiteral("RX-77"));
+        QCOMPARE(d.findChild<QLineEdit*>("DBEdit3")->text(), QStringLiteral("Ondansetron HCl"));
+        QCOMPARE(d.findChild<QLineEdit*>("DBEdit1")->text(), QStringLiteral("nausea"));
+        // Back from the name: the choice above it.
+        name->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(name, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("rbAddMedicine"));
         QTest::mouseClick(d.findChild<QRadioButton*>("rbSelectMedicine"), Qt::LeftButton);
         QVERIFY(!d.findChild<QRadioButton*>("rbAddMedicine")->isChecked());
         // The name now waits for its own radio button; from the first one Tab goes on in order.
         d.findChild<QRadioButton*>("rbSelectMedicine")->setFocus(Qt::TabFocusReason);
-        order.clear();
+        QStringList order;
         for (int i = 0; i < 3; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             order << QApplication::focusWidget()->objectName();

@@ -3,7 +3,11 @@
 #include "platform/moduleinterface.h"
 #include "platform/printpreview.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QMainWindow>
 #include <QPrintPreviewDialog>
 #include <QScreen>
 #include <QPrinter>
@@ -17,6 +21,15 @@ extern "C" Q_DECL_EXPORT void vantrelPreviewAndPrint(QWidget* parent, const vant
     QPrintPreviewDialog preview(&printer, parent);
     preview.setObjectName(QStringLiteral("TfrmPrintPreview"));
     preview.setWindowTitle(job.title);
+    // Qt's own parts of the preview, named for a screen reader: its page and the two boxes of its
+    // tool bar (the page number, and the zoom in its list).
+    for (QMainWindow* inner : preview.findChildren<QMainWindow*>())
+        inner->setAccessibleName(job.title);
+    for (QLineEdit* box : preview.findChildren<QLineEdit*>())
+        if (box->accessibleName().isEmpty())
+            box->setAccessibleName(qobject_cast<QComboBox*>(box->parentWidget())
+                                       ? QCoreApplication::translate("vantrel::PrintPreview", "Zoom")
+                                       : QCoreApplication::translate("vantrel::PrintPreview", "Page"));
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
                      [&job](QPrinter* p) { job.paint(*p); });
     // A page's height where the screen has it, and never taller than the screen's free area.
