@@ -23,19 +23,19 @@ QFrame* separator(QWidget* parent) {
 } // namespace
 
 TfrmAbout2::TfrmAbout2(QWidget* mainWindow) : QDialog(mainWindow) {
-    makeFixedDialog(this, "TfrmAbout2", QStringLiteral("About Vantrel Planner"));
+    makeFixedDialog(this, "TfrmAbout2", tr("About Vantrel Planner"));
     setAttribute(Qt::WA_DeleteOnClose);
 
     auto* layout = new QVBoxLayout(this);
     auto* top = new QGridLayout;
-    auto* name = new QLabel(QStringLiteral("Vantrel Planner"), this);
+    auto* name = new QLabel(tr("Vantrel Planner"), this);
     name->setObjectName(QStringLiteral("lblProduct"));
     QFont f(QStringLiteral("Times New Roman"));
     f.setPixelSize(19);
     f.setBold(true);
     name->setFont(f);
     name->setStyleSheet(QStringLiteral("color: navy;"));
-    auto* version = new QLabel(QStringLiteral("Version %1").arg(QStringLiteral(VANTREL_VERSION)), this);
+    auto* version = new QLabel(tr("Version %1").arg(QStringLiteral(VANTREL_VERSION)), this);
     version->setObjectName(QStringLiteral("lblVersion"));
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Image1"));
@@ -46,7 +46,7 @@ TfrmAbout2::TfrmAbout2(QWidget* mainWindow) : QDialog(mainWindow) {
     top->addWidget(picture, 0, 1, 2, 1, Qt::AlignRight | Qt::AlignTop);
     layout->addLayout(top);
     layout->addWidget(separator(this));
-    layout->addWidget(new QLabel(QStringLiteral("For the latest product information, please visit:"), this));
+    layout->addWidget(new QLabel(tr("For the latest product information, please visit:"), this));
     auto* link =
         new QLabel(QStringLiteral("<a href=\"%1\" style=\"color: navy;\">%1</a>").arg(kProductUrl), this);
     link->setObjectName(QStringLiteral("Label2"));

@@ -32,7 +32,7 @@ QCheckBox* box(const char* name, const char* text, QWidget* parent, QLayout* lay
 
 TfrmAdditionalOptions::TfrmAdditionalOptions(Context& ctx, QWidget* mainWindow)
     : QDialog(mainWindow), m_ctx(ctx) {
-    makeFixedDialog(this, "TfrmAdditionalOptions", QStringLiteral("Additional Options"));
+    makeFixedDialog(this, "TfrmAdditionalOptions", tr("Additional Options"));
     auto* layout = new QVBoxLayout(this);
     m_autoStart = box("chkAutoStart", "Auto-Start Vantrel Planner on Windows Startup", this, layout);
     m_disable = box("chkDisableNotifs", "Disable All Notifications", this, layout);
@@ -40,35 +40,35 @@ TfrmAdditionalOptions::TfrmAdditionalOptions(Context& ctx, QWidget* mainWindow)
     m_wake = box("chkWake", "Wake System From Standby/Hybernation", this, layout);
     // Reminded again: "Remind again every [10] minutes until a dose is marked taken or skipped,
     // at most [3] times".
-    auto* again = new QGroupBox(QStringLiteral("Reminders"), this);
+    auto* again = new QGroupBox(tr("Reminders"), this);
     auto* al = new QVBoxLayout(again);
     auto* first = new QHBoxLayout;
-    chkRemindAgain = new QCheckBox(QStringLiteral("Remind again every"), again);
+    chkRemindAgain = new QCheckBox(tr("Remind again every"), again);
     chkRemindAgain->setObjectName(QStringLiteral("chkRemindAgain"));
     teRemindMinutes = number("teRemindMinutes", again);
     first->addWidget(chkRemindAgain);
     first->addWidget(teRemindMinutes);
-    first->addWidget(new QLabel(QStringLiteral("minutes until a dose is marked taken"), again));
+    first->addWidget(new QLabel(tr("minutes until a dose is marked taken"), again));
     first->addStretch(1);
     auto* second = new QHBoxLayout;
     teRemindTimes = number("teRemindTimes", again);
     second->addSpacing(22);
-    second->addWidget(new QLabel(QStringLiteral("or skipped, at most"), again));
+    second->addWidget(new QLabel(tr("or skipped, at most"), again));
     second->addWidget(teRemindTimes);
     second->addWidget(new QLabel(QStringLiteral("times"), again));
     second->addStretch(1);
     auto* third = new QHBoxLayout;
     teCatchUpHours = number("teCatchUpHours", again);
-    third->addWidget(new QLabel(QStringLiteral("At start, show reminders missed in the last"), again));
+    third->addWidget(new QLabel(tr("At start, show reminders missed in the last"), again));
     third->addWidget(teCatchUpHours);
     third->addWidget(new QLabel(QStringLiteral("hours"), again));
     third->addStretch(1);
     auto* fourth = new QHBoxLayout;
     cbShowRemindersAs = new QComboBox(again);
     cbShowRemindersAs->setObjectName(QStringLiteral("cbShowRemindersAs"));
-    cbShowRemindersAs->addItems({QStringLiteral("the program's window"), QStringLiteral("a desktop notification"),
+    cbShowRemindersAs->addItems({tr("the program's window"), tr("a desktop notification"),
                                  QStringLiteral("both")});
-    fourth->addWidget(new QLabel(QStringLiteral("Show reminders as:"), again));
+    fourth->addWidget(new QLabel(tr("Show reminders as:"), again));
     fourth->addWidget(cbShowRemindersAs);
     fourth->addStretch(1);
     al->addLayout(first);
@@ -98,13 +98,13 @@ std::optional<QString> TfrmAdditionalOptions::checkBoxes() const {
         bool ok = false;
         const long long v = box->text().trimmed().toLongLong(&ok);
         if (ok && v >= lowest && v <= highest) return std::nullopt;
-        return QStringLiteral("%1 must be a whole number from %2 to %3.").arg(what).arg(lowest).arg(highest);
+        return tr("%1 must be a whole number from %2 to %3.").arg(what).arg(lowest).arg(highest);
     };
-    if (auto m = whole(teRemindMinutes, 1, Settings::kMostRemindAgainMinutes, QStringLiteral("The minutes between reminders")))
+    if (auto m = whole(teRemindMinutes, 1, Settings::kMostRemindAgainMinutes, tr("The minutes between reminders")))
         return m;
-    if (auto m = whole(teRemindTimes, 1, Settings::kMostRemindAgainTimes, QStringLiteral("The number of times")))
+    if (auto m = whole(teRemindTimes, 1, Settings::kMostRemindAgainTimes, tr("The number of times")))
         return m;
-    return whole(teCatchUpHours, 0, Settings::kMostCatchUpHours, QStringLiteral("The hours of missed reminders"));
+    return whole(teCatchUpHours, 0, Settings::kMostCatchUpHours, tr("The hours of missed reminders"));
 }
 
 void TfrmAdditionalOptions::btnOKClick() {

@@ -15,7 +15,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     } catch (const std::exception& e) {
         Messages::error(activeWindow(), errorText(e));
     } catch (...) {
-        Messages::error(activeWindow(), QStringLiteral("An unexpected error occurred."));
+        Messages::error(activeWindow(), tr("An unexpected error occurred."));
     }
     return false;
 }

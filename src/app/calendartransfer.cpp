@@ -49,7 +49,7 @@ QString fileNameOf(const QString& name, const QString& fallback) {
 
 bool haveProfile(const PageHost& host) {
     if (host.ctx.CurrentPatientRef >= 0) return true;
-    Messages::warning(host.window, QStringLiteral("Please add a profile first."));
+    Messages::warning(host.window, TfrmExportCalendar::tr("Please add a profile first."));
     return false;
 }
 
@@ -60,9 +60,9 @@ QString shown(const QString& file) {
 } // namespace
 
 TfrmExportCalendar::TfrmExportCalendar(const QString& profileName, QWidget* mainWindow) : QDialog(mainWindow) {
-    makeFixedDialog(this, "TfrmExportCalendar", QStringLiteral("Export Calendar"));
+    makeFixedDialog(this, "TfrmExportCalendar", tr("Export Calendar"));
     auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel(QStringLiteral("Write the appointments and dosing schedules of:"), this);
+    auto* label = new QLabel(tr("Write the appointments and dosing schedules of:"), this);
     layout->addWidget(label);
     // The name as typed: an ampersand in it ("Tom & Ann") is shown, never taken for a key.
     rbProfileOnly = new QRadioButton(
@@ -70,7 +70,7 @@ TfrmExportCalendar::TfrmExportCalendar(const QString& profileName, QWidget* main
         this);
     rbProfileOnly->setObjectName(QStringLiteral("rbProfileOnly"));
     rbProfileOnly->setChecked(true);
-    rbHousehold = new QRadioButton(QStringLiteral("The whole household"), this);
+    rbHousehold = new QRadioButton(tr("The whole household"), this);
     rbHousehold->setObjectName(QStringLiteral("rbHousehold"));
     layout->addWidget(rbProfileOnly);
     layout->addWidget(rbHousehold);
@@ -85,15 +85,15 @@ bool TfrmExportCalendar::wholeHousehold() const {
 
 TfrmImportResult::TfrmImportResult(const plans::ImportReport& report, const QString& profileName, QWidget* mainWindow)
     : QDialog(mainWindow) {
-    makeFixedDialog(this, "TfrmImportResult", QStringLiteral("Import Calendar"));
+    makeFixedDialog(this, "TfrmImportResult", tr("Import Calendar"));
     auto* layout = new QVBoxLayout(this);
-    QString summary = report.written == 1 ? QStringLiteral("1 plan was imported")
-                                          : QStringLiteral("%1 plans were imported").arg(report.written);
-    summary += QStringLiteral(" into the schedule of %1.").arg(displayText(profileName, kShortDisplay));
+    QString summary = report.written == 1 ? tr("1 plan was imported")
+                                          : tr("%1 plans were imported").arg(report.written);
+    summary += tr(" into the schedule of %1.").arg(displayText(profileName, kShortDisplay));
     if (report.updated > 0)
         summary += QLatin1Char('\n') + tr("%n plan(s) already in the schedule were updated.", nullptr, report.updated);
     if (report.doctorsAdded > 0 || report.medicinesAdded > 0)
-        summary += QStringLiteral("\nAdded to the profile: %1 doctor(s), %2 medicine(s).")
+        summary += tr("\nAdded to the profile: %1 doctor(s), %2 medicine(s).")
                        .arg(report.doctorsAdded)
                        .arg(report.medicinesAdded);
     if (report.notReached > 0)
@@ -107,17 +107,17 @@ TfrmImportResult::TfrmImportResult(const plans::ImportReport& report, const QStr
     grdRefused->setObjectName(QStringLiteral("grdRefused"));
     grdRefused->setAccessibleName(tr("Events not imported"));
     if (!report.refused.isEmpty()) {
-        auto* lblRefused = new QLabel(QStringLiteral("These events were not imported:"), this);
+        auto* lblRefused = new QLabel(tr("These events were not imported:"), this);
         lblRefused->setObjectName(QStringLiteral("lblRefused"));
         layout->addWidget(lblRefused);
-        grdRefused->setHorizontalHeaderLabels({QStringLiteral("Event"), QStringLiteral("Why it was not imported")});
+        grdRefused->setHorizontalHeaderLabels({tr("Event"), tr("Why it was not imported")});
         grdRefused->verticalHeader()->hide();
         grdRefused->setEditTriggers(QAbstractItemView::NoEditTriggers);
         grdRefused->setSelectionMode(QAbstractItemView::NoSelection);
         grdRefused->setWordWrap(false);
         for (int r = 0; r < report.refused.size(); ++r) {
             const auto& [event, why] = report.refused[r];
-            const QString name = event.isEmpty() ? QStringLiteral("(no summary)") : event;
+            const QString name = event.isEmpty() ? tr("(no summary)") : event;
             auto* item = new QTableWidgetItem(displayText(name, kShortDisplay));
             item->setToolTip(displayText(name, kLongDisplay));
             grdRefused->setItem(r, 0, item);
@@ -143,15 +143,15 @@ TfrmImportResult::TfrmImportResult(const plans::ImportReport& report, const QStr
 QByteArray CalendarTransfer::readCalendarFile(const QString& file) {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
-        throw PlatformError(QStringLiteral("The file \"%1\" cannot be read: %2").arg(shown(file), f.errorString()));
+        throw PlatformError(TfrmExportCalendar::tr("The file \"%1\" cannot be read: %2").arg(shown(file), f.errorString()));
     return f.read(plans::kMaxCalendarBytes + 1);
 }
 
 QString CalendarTransfer::exportedText(int written, int leftOut, const QString& file) {
-    QString text = written == 1 ? QStringLiteral("1 plan was written to %1.").arg(shown(file))
-                                : QStringLiteral("%1 plans were written to %2.").arg(written).arg(shown(file));
-    if (leftOut == 1) text += QStringLiteral("\n1 plan without any occurrence was left out.");
-    if (leftOut > 1) text += QStringLiteral("\n%1 plans without any occurrence were left out.").arg(leftOut);
+    QString text = written == 1 ? TfrmExportCalendar::tr("1 plan was written to %1.").arg(shown(file))
+                                : TfrmExportCalendar::tr("%1 plans were written to %2.").arg(written).arg(shown(file));
+    if (leftOut == 1) text += TfrmExportCalendar::tr("\n1 plan without any occurrence was left out.");
+    if (leftOut > 1) text += TfrmExportCalendar::tr("\n%1 plans without any occurrence were left out.").arg(leftOut);
     return text;
 }
 
@@ -173,7 +173,7 @@ void CalendarTransfer::exportCalendar(PageHost& host) {
             plans::PlanStore(host.ctx.db).loadAll(household ? std::nullopt : std::optional(host.ctx.CurrentPatientRef));
         int leftOut = 0;
         const QByteArray ics = plans::exportCalendar(all, QString::fromUtf8(QTimeZone::systemTimeZoneId()), &leftOut);
-        platform::saveFileAtomically(file, ics, platform::kOwnerOnly, QStringLiteral("the calendar"));
+        platform::saveFileAtomically(file, ics, platform::kOwnerOnly, TfrmExportCalendar::tr("the calendar"));
         Messages::infoCentred(host.window, exportedText(static_cast<int>(all.size()) - leftOut, leftOut, file));
     } catch (const std::exception& e) {
         Messages::error(host.window, errorText(e));
@@ -195,7 +195,7 @@ bool CalendarTransfer::importCalendar(PageHost& host) {
     // the reminders go on meanwhile, and the main window waits.
     QProgressDialog progress(tr("Reading the calendar file..."), tr("&Cancel"), 0, 0, host.window);
     progress.setObjectName(QStringLiteral("dlgImportProgress"));
-    progress.setWindowTitle(QStringLiteral("Import Calendar"));
+    progress.setWindowTitle(TfrmExportCalendar::tr("Import Calendar"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(400);
     progress.setAutoReset(false);
@@ -211,7 +211,7 @@ bool CalendarTransfer::importCalendar(PageHost& host) {
     }
     if (progress.wasCanceled()) return false;
     if (!parsed.problem.isEmpty()) {
-        Messages::warning(host.window, QStringLiteral("\"%1\" cannot be imported. %2 Nothing was imported.")
+        Messages::warning(host.window, TfrmExportCalendar::tr("\"%1\" cannot be imported. %2 Nothing was imported.")
                                            .arg(shown(file), parsed.problem));
         return false;
     }
@@ -240,8 +240,8 @@ void CalendarTransfer::printMedicineList(PageHost& host) {
     try {
         const plans::MedicineList list = plans::medicineList(host.ctx.db, host.ctx.CurrentPatientRef, host.ctx.clock->nowValue());
         platform::PrintJob job;
-        job.title = QStringLiteral("Print Medicine List");
-        job.docName = QStringLiteral("Medicine list of ") + list.person;
+        job.title = TfrmExportCalendar::tr("Print Medicine List");
+        job.docName = TfrmExportCalendar::tr("Medicine list of ") + list.person;
         job.paint = [&list](QPagedPaintDevice& device) {
             try {
                 paintMedicineList(list, device);
@@ -261,11 +261,11 @@ void CalendarTransfer::saveMedicineListAsPdf(PageHost& host) {
     const QString name = profileName(host);
     const QString suggested =
         QDir::home().filePath(QStringLiteral("medicine-list-%1.pdf").arg(fileNameOf(name, QStringLiteral("profile"))));
-    const QString file = saveFileName(host.window, suggested, QStringLiteral("PDF files|*.pdf|All files|*.*"));
+    const QString file = saveFileName(host.window, suggested, TfrmExportCalendar::tr("PDF files|*.pdf|All files|*.*"));
     if (file.isEmpty()) return;
     try {
         saveMedicineListPdf(plans::medicineList(host.ctx.db, host.ctx.CurrentPatientRef, host.ctx.clock->nowValue()), file);
-        Messages::infoCentred(host.window, QStringLiteral("The medicine list was written to %1.").arg(shown(file)));
+        Messages::infoCentred(host.window, TfrmExportCalendar::tr("The medicine list was written to %1.").arg(shown(file)));
     } catch (const std::exception& e) {
         Messages::error(host.window, errorText(e));
     }

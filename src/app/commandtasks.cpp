@@ -18,6 +18,7 @@
 #include "ui/printedlist.h"
 #include "ui/texts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -32,7 +33,7 @@ namespace {
 // The key of the profile of that name; throws naming it when there is none.
 int profileOrFail(data::Database& db, const QString& name) {
     const auto key = data::profileNamed(db, name);
-    if (!key) throw DataError(QStringLiteral("There is no profile named \"%1\".").arg(name));
+    if (!key) throw DataError(QCoreApplication::translate("vantrel::commandtasks", "There is no profile named \"%1\".").arg(name));
     return *key;
 }
 
@@ -47,7 +48,7 @@ int exportCalendarTo(Context& ctx, const StartupOptions& o) {
     int leftOut = 0;
     const QByteArray ics =
         plans::exportCalendar(all, QString::fromUtf8(QTimeZone::systemTimeZoneId()), &leftOut);
-    platform::saveFileAtomically(o.taskFile, ics, platform::kOwnerOnly, QStringLiteral("the calendar"));
+    platform::saveFileAtomically(o.taskFile, ics, platform::kOwnerOnly, QCoreApplication::translate("vantrel::commandtasks", "the calendar"));
     std::printf("%s\n", qPrintable(CalendarTransfer::exportedText(static_cast<int>(all.size()) - leftOut, leftOut,
                                                                   QFileInfo(o.taskFile).absoluteFilePath())));
     return 0;
@@ -57,7 +58,7 @@ int exportCalendarTo(Context& ctx, const StartupOptions& o) {
 int importCalendarFrom(Context& ctx, const StartupOptions& o) {
     const int profile = profileOrFail(ctx.db, o.profile);
     const plans::ParsedCalendar parsed = plans::parseCalendar(CalendarTransfer::readCalendarFile(o.taskFile));
-    if (!parsed.problem.isEmpty()) throw DataError(parsed.problem + QStringLiteral(" Nothing was imported."));
+    if (!parsed.problem.isEmpty()) throw DataError(parsed.problem + QCoreApplication::translate("vantrel::commandtasks", " Nothing was imported."));
     const plans::ImportReport report = plans::Household(ctx.db).importCalendar(parsed, profile, ctx.clock->nowValue());
     std::printf("%s\n", qPrintable(importReportText(report)));
     return report.refused.isEmpty() ? 0 : 3;
@@ -66,7 +67,7 @@ int importCalendarFrom(Context& ctx, const StartupOptions& o) {
 int printListTo(Context& ctx, const StartupOptions& o) {
     const int profile = profileOrFail(ctx.db, o.profile);
     saveMedicineListPdf(plans::medicineList(ctx.db, profile, ctx.clock->nowValue()), o.taskFile);
-    std::printf("%s\n", qPrintable(QStringLiteral("The medicine list of %1 was written to %2.")
+    std::printf("%s\n", qPrintable(QCoreApplication::translate("vantrel::commandtasks", "The medicine list of %1 was written to %2.")
                                        .arg(o.profile, shown(o.taskFile))));
     return 0;
 }
@@ -91,13 +92,13 @@ int keepSyncAccount(Context& ctx, const StartupOptions& o) {
 // profile that could not be synced, 1 nothing could be done.
 int syncNow(Context& ctx) {
     if (ctx.settings.SyncURL.isEmpty())
-        throw DataError(QStringLiteral("No calendar server is set up: run --sync-account first."));
+        throw DataError(QCoreApplication::translate("vantrel::commandtasks", "No calendar server is set up: run --sync-account first."));
     sync::CalDav server({ctx.settings.SyncURL, ctx.settings.SyncUser, ctx.settings.SyncPass});
     plans::Household household(ctx.db);
     const QList<sync::ProfileOutcome> outcomes = sync::syncProfiles(
         ctx.db, household, server, QString::fromUtf8(QTimeZone::systemTimeZoneId()), ctx.clock->nowValue(),
         ctx.settings.SyncReminders, ctx.settings.SyncTaskDays);
-    if (outcomes.isEmpty()) throw DataError(QStringLiteral("No profile has a calendar: run --sync-account first."));
+    if (outcomes.isEmpty()) throw DataError(QCoreApplication::translate("vantrel::commandtasks", "No profile has a calendar: run --sync-account first."));
     int failed = 0;
     bool leftOut = false;
     for (const sync::ProfileOutcome& o : outcomes) {
@@ -106,11 +107,11 @@ int syncNow(Context& ctx) {
             std::fprintf(stderr, "vantrel-planner: %s: %s\n", qPrintable(o.name), qPrintable(o.error));
             continue;
         }
-        std::printf("%s\n", qPrintable(QStringLiteral("%1: %2 sent, %3 taken.").arg(o.name).arg(o.report.sent).arg(o.report.taken)));
+        std::printf("%s\n", qPrintable(QCoreApplication::translate("vantrel::commandtasks", "%1: %2 sent, %3 taken.").arg(o.name).arg(o.report.sent).arg(o.report.taken)));
         if (o.report.tasksSent > 0 || o.report.tasksTaken > 0)
-            std::printf("%s\n", qPrintable(QStringLiteral("  dose tasks: %1 sent, %2 read.").arg(o.report.tasksSent).arg(o.report.tasksTaken)));
+            std::printf("%s\n", qPrintable(QCoreApplication::translate("vantrel::commandtasks", "  dose tasks: %1 sent, %2 read.").arg(o.report.tasksSent).arg(o.report.tasksTaken)));
         for (const QString& l : o.report.leftOut)
-            std::printf("%s\n", qPrintable(QStringLiteral("  left out: ") + l));
+            std::printf("%s\n", qPrintable(QCoreApplication::translate("vantrel::commandtasks", "  left out: ") + l));
         for (const QString& n : o.report.notes)
             std::printf("%s\n", qPrintable(QStringLiteral("  ") + n));
         leftOut = leftOut || !o.report.leftOut.isEmpty();

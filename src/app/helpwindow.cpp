@@ -17,16 +17,16 @@ namespace vantrel {
 TfrmHelp::TfrmHelp(const QString& contents, QWidget* parent)
     : QWidget(parent, Qt::Window), m_contents(contents) {
     setObjectName(QStringLiteral("TfrmHelp"));
-    setWindowTitle(QStringLiteral("Vantrel Planner Help"));
+    setWindowTitle(tr("Vantrel Planner Help"));
     setWindowIcon(programIcon(QStringLiteral("planner")));
     resize(640, 520);
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QHBoxLayout;
-    m_back = new QPushButton(QStringLiteral("Back"), this);
+    m_back = new QPushButton(tr("Back"), this);
     m_back->setObjectName(QStringLiteral("btnHelpBack"));
-    m_forward = new QPushButton(QStringLiteral("Forward"), this);
+    m_forward = new QPushButton(tr("Forward"), this);
     m_forward->setObjectName(QStringLiteral("btnHelpForward"));
-    m_home = new QPushButton(QStringLiteral("Contents"), this);
+    m_home = new QPushButton(tr("Contents"), this);
     m_home->setObjectName(QStringLiteral("btnHelpContents"));
     bar->addWidget(m_back);
     bar->addWidget(m_forward);
@@ -47,7 +47,7 @@ TfrmHelp::TfrmHelp(const QString& contents, QWidget* parent)
     connect(m_browser, &QTextBrowser::backwardAvailable, m_back, &QPushButton::setEnabled);
     connect(m_browser, &QTextBrowser::forwardAvailable, m_forward, &QPushButton::setEnabled);
     connect(m_browser, &QTextBrowser::sourceChanged, this, [this] {
-        setWindowTitle(m_browser->documentTitle().isEmpty() ? QStringLiteral("Vantrel Planner Help")
+        setWindowTitle(m_browser->documentTitle().isEmpty() ? tr("Vantrel Planner Help")
                                                             : m_browser->documentTitle());
     });
     showContents();
@@ -60,7 +60,7 @@ void TfrmHelp::showContents() {
 void TfrmHelp::open(QPointer<TfrmHelp>& help, const QString& pagesDir, QWidget* parent) {
     const QString contents = pagesDir + QStringLiteral("help/index.html");
     if (!QFileInfo::exists(contents)) {
-        Messages::warning(parent, QStringLiteral("The help pages cannot be found in \"%1\".")
+        Messages::warning(parent, tr("The help pages cannot be found in \"%1\".")
                                       .arg(QDir::toNativeSeparators(QFileInfo(contents).path())));
         return;
     }

@@ -70,12 +70,12 @@ void TfrmMain::buildLayout() {
     Panel1->setMaximumWidth(150);
     auto* navLayout = new QVBoxLayout(Panel1);
     navLayout->setContentsMargins(0, 0, 0, 0);
-    dxSideBar1 = new NavBar(QStringLiteral("Functions"), Panel1);
+    dxSideBar1 = new NavBar(tr("Functions"), Panel1);
     dxSideBar1->setObjectName(QStringLiteral("dxSideBar1"));
-    dxSideBar1->addItem(programIcon(QStringLiteral("doctors")), QStringLiteral("Doctors"));
-    dxSideBar1->addItem(programIcon(QStringLiteral("medicines")), QStringLiteral("Medicines"));
-    dxSideBar1->addItem(programIcon(QStringLiteral("calendar")), QStringLiteral("Calendar"));
-    dxSideBar1->addItem(programIcon(QStringLiteral("history")), QStringLiteral("History"));
+    dxSideBar1->addItem(programIcon(QStringLiteral("doctors")), tr("Doctors"));
+    dxSideBar1->addItem(programIcon(QStringLiteral("medicines")), tr("Medicines"));
+    dxSideBar1->addItem(programIcon(QStringLiteral("calendar")), tr("Calendar"));
+    dxSideBar1->addItem(programIcon(QStringLiteral("history")), tr("History"));
     navLayout->addWidget(dxSideBar1);
     connect(dxSideBar1, &NavBar::itemClicked, this, &TfrmMain::dxSideBar1ItemClick);
     // Ctrl+1 to Ctrl+4 show the pages from the keyboard, as a click on their items does.

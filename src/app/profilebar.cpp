@@ -21,15 +21,15 @@ ProfileBar::ProfileBar(PageHost& host, QWidget* navigation, QWidget* parent)
     setFixedHeight(23);
     auto* bar = new QHBoxLayout(this);
     bar->setContentsMargins(4, 0, 4, 0);
-    Label24 = new QLabel(QStringLiteral("Current Profile:"), this);
+    Label24 = new QLabel(tr("Current Profile:"), this);
     Label24->setObjectName(QStringLiteral("Label24"));
     cbPatient = new QComboBox(this);
     cbPatient->setObjectName(QStringLiteral("cbPatient"));
     cbPatient->setEditable(false);
     cbPatient->setFixedWidth(153);
-    btnAddProfile = new QPushButton(QStringLiteral("Add Profile"), this);
+    btnAddProfile = new QPushButton(tr("Add Profile"), this);
     btnAddProfile->setObjectName(QStringLiteral("btnAddProfile"));
-    btnRemoveProfile = new QPushButton(QStringLiteral("Remove Profile"), this);
+    btnRemoveProfile = new QPushButton(tr("Remove Profile"), this);
     btnRemoveProfile->setObjectName(QStringLiteral("btnRemoveProfile"));
     bar->addWidget(Label24);
     bar->addWidget(cbPatient);
@@ -116,13 +116,13 @@ void ProfileBar::btnAddProfileClick() {
 
 void ProfileBar::btnRemoveProfileClick() {
     if (cbPatient->count() == 1) {
-        Messages::warning(m_host.window, QStringLiteral("At least one profile must be entered"));
+        Messages::warning(m_host.window, tr("At least one profile must be entered"));
         return;
     }
-    QString question = QStringLiteral("Are you sure you want to remove this profile?");
+    QString question = tr("Are you sure you want to remove this profile?");
     // Its dose history goes with it; the question says so where there is any.
     if (const int logged = plans::DoseLog(m_host.ctx.db).rowsOf(m_host.ctx.CurrentPatientRef))
-        question += QStringLiteral(" Its dose history (%1 %2) is removed with it.")
+        question += tr(" Its dose history (%1 %2) is removed with it.")
                         .arg(logged)
                         .arg(logged == 1 ? QStringLiteral("entry") : QStringLiteral("entries"));
     if (!Messages::confirm(m_host.window, question)) return;

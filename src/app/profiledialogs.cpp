@@ -23,9 +23,9 @@ namespace vantrel {
 
 TfrmFirstProfile::TfrmFirstProfile(Context& ctx, plans::Household& household, QWidget* mainWindow)
     : QDialog(mainWindow), m_ctx(ctx), m_household(household) {
-    makeFixedDialog(this, "TfrmFirstProfile", QStringLiteral("Vantrel Planner Configuration"));
+    makeFixedDialog(this, "TfrmFirstProfile", tr("Vantrel Planner Configuration"));
     auto* layout = new QVBoxLayout(this);
-    auto* heading = new QLabel(QStringLiteral("Welcome to Vantrel Planner."), this);
+    auto* heading = new QLabel(tr("Welcome to Vantrel Planner."), this);
     heading->setStyleSheet(QStringLiteral("color: navy; font-weight: bold; font-size: 14pt;"));
     layout->addWidget(heading);
     auto* text = new QLabel(
@@ -50,7 +50,7 @@ QString TfrmFirstProfile::profileName() const {
 
 void TfrmFirstProfile::BitBtn1Click() {
     if (teName->text().isEmpty()) {
-        Messages::warning(this, QStringLiteral("Please enter your name to create the first profile"));
+        Messages::warning(this, tr("Please enter your name to create the first profile"));
         return;
     }
     m_household.addProfile(teName->text());
@@ -72,10 +72,10 @@ void TfrmFirstProfile::closeEvent(QCloseEvent* e) {
 TfrmAddProfile::TfrmAddProfile(Context& ctx, plans::Household& household, QWidget* mainWindow,
                                const QPoint& place)
     : QDialog(mainWindow), m_ctx(ctx), m_household(household) {
-    makeFixedDialog(this, "TfrmAddProfile", QStringLiteral("Add Profile"));
+    makeFixedDialog(this, "TfrmAddProfile", tr("Add Profile"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Enter the person's name for the new profile:"), this));
+    layout->addWidget(new QLabel(tr("Enter the person's name for the new profile:"), this));
     teProfileName = new QLineEdit(this);
     teProfileName->setObjectName(QStringLiteral("teProfileName"));
     layout->addWidget(teProfileName);
@@ -92,13 +92,13 @@ QString TfrmAddProfile::profileName() const {
 void TfrmAddProfile::BitBtn1Click() {
     const QString name = teProfileName->text();
     if (name.isEmpty()) {
-        Messages::warning(this, QStringLiteral("Please enter a name for the profile"));
+        Messages::warning(this, tr("Please enter a name for the profile"));
         return;
     }
     data::Table tbpatient(m_ctx.db, QStringLiteral("patient"), QStringLiteral("tbpatient"));
     tbpatient.open();
     if (tbpatient.locate(QStringLiteral("NAME"), name)) { // exact: letter case counts
-        Messages::warning(this, QStringLiteral("Profile name already exists"));
+        Messages::warning(this, tr("Profile name already exists"));
         return;
     }
     m_household.addProfile(name);

@@ -16,6 +16,7 @@
 #include "ui/messages.h"
 #include "ui/plannerstyle.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>

@@ -16,11 +16,11 @@ TrayIcon::TrayIcon(const QIcon& icon, QObject* parent) : QObject(parent) {
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     connect(this, &QObject::destroyed, PopupMenu1, &QObject::deleteLater);
     // The actions belong to this object, so they are found among the window's children.
-    auto* view = new QAction(QStringLiteral("&View Vantrel Planner Window"), this);
+    auto* view = new QAction(tr("&View Vantrel Planner Window"), this);
     view->setObjectName(QStringLiteral("ViewAlarmWindow1"));
     PopupMenu1->addAction(view);
     connect(view, &QAction::triggered, this, &TrayIcon::ViewAlarmWindow1Click);
-    auto* dismiss = new QAction(QStringLiteral("Dismiss All Reminders"), this);
+    auto* dismiss = new QAction(tr("Dismiss All Reminders"), this);
     dismiss->setObjectName(QStringLiteral("DismissAllReminders1"));
     PopupMenu1->addAction(dismiss);
     connect(dismiss, &QAction::triggered, this, &TrayIcon::DismissAllRemindersClick);
@@ -33,7 +33,7 @@ TrayIcon::TrayIcon(const QIcon& icon, QObject* parent) : QObject(parent) {
     PopupMenu1->addAction(logDose);
     connect(logDose, &QAction::triggered, this, &TrayIcon::LogDose1Click);
     PopupMenu1->addSeparator();
-    auto* exit = new QAction(QStringLiteral("E&xit Vantrel Planner"), this);
+    auto* exit = new QAction(tr("E&xit Vantrel Planner"), this);
     exit->setObjectName(QStringLiteral("ExitVantrelPlanner1"));
     PopupMenu1->addAction(exit);
     connect(exit, &QAction::triggered, this, &TrayIcon::ExitVantrelPlanner1Click);
@@ -60,13 +60,13 @@ void TrayIcon::setMissed(int count) {
         m_tray->setToolTip(title);
         return;
     }
-    const QString text = count == 1 ? QStringLiteral("1 reminder was missed while %1 was not running.").arg(title)
-                                    : QStringLiteral("%1 reminders were missed while %2 was not running.")
+    const QString text = count == 1 ? tr("1 reminder was missed while %1 was not running.").arg(title)
+                                    : tr("%1 reminders were missed while %2 was not running.")
                                           .arg(count)
                                           .arg(title);
     m_tray->setToolTip(title + QStringLiteral(": ") +
-                       (count == 1 ? QStringLiteral("1 missed reminder")
-                                   : QStringLiteral("%1 missed reminders").arg(count)));
+                       (count == 1 ? tr("1 missed reminder")
+                                   : tr("%1 missed reminders").arg(count)));
     showMessage(text, true);
 }
 

@@ -39,7 +39,7 @@ void WakeController::watchPower() {
 
 void WakeController::WM_Powerbroadcast(int event) {
     Scheduler* scheduler = m_scheduler();
-    if (GetOSName() == QLatin1String("Windows 95") || !m_ctx.settings.allowwake || !scheduler ||
+    if (GetOSName() == QStringLiteral("Windows 95") || !m_ctx.settings.allowwake || !scheduler ||
         scheduler->firstPending() <= 0)
         return;
     switch (event) {
@@ -70,7 +70,7 @@ void WakeController::Arm() {
         if (m_problemTold) return;
         m_problemTold = true;
         qCWarning(lcWake).noquote() << "the computer cannot be woken:" << reason;
-        emit cannotWake(QStringLiteral("The computer cannot be woken for reminders: %1.").arg(reason));
+        emit cannotWake(tr("The computer cannot be woken for reminders: %1.").arg(reason));
     });
     connect(thread, &TMyThread::timerNotSet, this, [this](const QString& error) {
         qCWarning(lcWake).noquote() << "the wake timer cannot be set:" << error;
@@ -84,7 +84,7 @@ void WakeController::Arm() {
                               << "(15 s before it)";
     thread->start();
     if (!thread->isRunning() && !thread->isFinished()) {
-        Messages::warning(m_window, QStringLiteral("Error creating thread."));
+        Messages::warning(m_window, tr("Error creating thread."));
         throw PlatformError("Error creating thread.");
     }
 }

@@ -33,7 +33,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int
 }
 
 QString countdownText(bool appointment, long long minutes) {
-    return (appointment ? QStringLiteral("Appointment occurs in ") : QStringLiteral("Dose occurs in ")) +
+    return (appointment ? TfrmActiveNotif::tr("Appointment occurs in ") : TfrmActiveNotif::tr("Dose occurs in ")) +
            QString::number(minutes) + QStringLiteral(" minutes.");
 }
 } // namespace
@@ -43,14 +43,14 @@ TfrmActiveNotif::TfrmActiveNotif(Context& ctx, const ReminderOccurrence& o)
     const plans::Reminder& r = o.reminder;
     // A reminder must not hide behind other windows.
     installAccessibleInterfaces();
-    makeFixedDialog(this, "TfrmActiveNotif", QStringLiteral("Vantrel Notification"),
+    makeFixedDialog(this, "TfrmActiveNotif", tr("Vantrel Notification"),
                     Qt::WindowSystemMenuHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(kClientWidth, kClientHeight);
 
-    notifname = label(this, "notifname", QStringLiteral("Notification:"), 8, 8);
-    notifdelay = label(this, "notifdelay", QStringLiteral("Appointment Occurs In X Minutes"), 8, 24);
-    Label2 = label(this, "Label2", QStringLiteral("Notification Message:"), 8, 46);
+    notifname = label(this, "notifname", tr("Notification:"), 8, 8);
+    notifdelay = label(this, "notifdelay", tr("Appointment Occurs In X Minutes"), 8, 24);
+    Label2 = label(this, "Label2", tr("Notification Message:"), 8, 46);
     notifmsg = new QPlainTextEdit(this);
     notifmsg->setObjectName(QStringLiteral("notifmsg"));
     notifmsg->setReadOnly(true);
@@ -156,7 +156,7 @@ void TfrmActiveNotif::buildAnswers(QWidget* strip) {
     m_snoozeMenu = new QMenu(btnSnooze);
     m_snoozeMenu->setObjectName(QStringLiteral("SnoozeMenu"));
     for (int minutes : kSnoozeMinutes) {
-        QAction* a = m_snoozeMenu->addAction(QStringLiteral("%1 minutes").arg(minutes));
+        QAction* a = m_snoozeMenu->addAction(tr("%1 minutes").arg(minutes));
         a->setObjectName(QStringLiteral("snooze%1").arg(minutes));
         connect(a, &QAction::triggered, this, [this, minutes] { snooze(minutes); });
     }
@@ -235,7 +235,7 @@ void TfrmActiveNotif::fitNameLine(QWidget* strip) {
 
 // A line above the buttons says the sound could not play and why; the window grows downwards.
 void TfrmActiveNotif::showSoundProblem(const QString& why) {
-    addLineAboveButtons("lblSoundProblem", QStringLiteral("The sound could not be played: ") + why,
+    addLineAboveButtons("lblSoundProblem", tr("The sound could not be played: ") + why,
                         QStringLiteral("#a00000"));
     keepOnScreen();
 }
@@ -299,7 +299,7 @@ void TfrmActiveNotif::Timer1Timer() {
     // event time cannot turn 15:00 left into 14, or the event time itself into "0 minutes".
     const long long ms = std::llround((eventTime - m_ctx.clock->nowValue()) * 86400000.0);
     if (ms > 0) {
-        notifdelay->setText(countdownText(notifdelay->text().startsWith(QLatin1String("Appo")), ms / 60000));
+        notifdelay->setText(countdownText(!m_occurrence.dose(), ms / 60000));
     } else {
         notifdelay->clear();
     }

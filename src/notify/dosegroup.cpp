@@ -47,7 +47,7 @@ TfrmDoseGroup::TfrmDoseGroup(Context& ctx, const QList<ReminderOccurrence>& dose
     : QWidget(nullptr), m_ctx(ctx), m_doses(doses) {
     // A reminder must not hide behind other windows.
     installAccessibleInterfaces();
-    makeFixedDialog(this, "TfrmDoseGroup", QStringLiteral("Vantrel Notification"),
+    makeFixedDialog(this, "TfrmDoseGroup", tr("Vantrel Notification"),
                     Qt::WindowSystemMenuHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_DeleteOnClose);
     build();
@@ -126,7 +126,7 @@ void TfrmDoseGroup::build() {
     m_snoozeMenu = new QMenu(btnSnooze);
     m_snoozeMenu->setObjectName(QStringLiteral("SnoozeMenu"));
     for (int minutes : ReminderOccurrence::kSnoozeMinutes) {
-        QAction* a = m_snoozeMenu->addAction(QStringLiteral("%1 minutes").arg(minutes));
+        QAction* a = m_snoozeMenu->addAction(tr("%1 minutes").arg(minutes));
         a->setObjectName(QStringLiteral("snooze%1").arg(minutes));
         connect(a, &QAction::triggered, this, [this, minutes] { snoozeAll(minutes); });
     }

@@ -24,16 +24,16 @@ QLineEdit* edit(const char* name, QWidget* parent) {
 } // namespace
 
 Tfrmemail::Tfrmemail(Context& ctx, QWidget* mainWindow) : QDialog(mainWindow), m_ctx(ctx) {
-    makeFixedDialog(this, "Tfrmemail", QStringLiteral("email Settings"));
+    makeFixedDialog(this, "Tfrmemail", tr("email Settings"));
     auto* layout = new QVBoxLayout(this);
-    auto* method = new QGroupBox(QStringLiteral("email Method"), this);
+    auto* method = new QGroupBox(tr("email Method"), this);
     auto* ml = new QVBoxLayout(method);
-    rbSMTP = new QRadioButton(QStringLiteral("Use SMTP connection"), method);
+    rbSMTP = new QRadioButton(tr("Use SMTP connection"), method);
     rbSMTP->setObjectName(QStringLiteral("rbSMTP"));
-    rbMAPI = new QRadioButton(QStringLiteral("Use MAPI connection"), method);
+    rbMAPI = new QRadioButton(tr("Use MAPI connection"), method);
     rbMAPI->setObjectName(QStringLiteral("rbMAPI"));
     ml->addWidget(rbSMTP);
-    ml->addWidget(dialogNote(QStringLiteral("Allows Vantrel Planner to send email or page directly."), method));
+    ml->addWidget(dialogNote(tr("Allows Vantrel Planner to send email or page directly."), method));
     ml->addWidget(rbMAPI);
     ml->addWidget(
         dialogNote(QStringLiteral(
@@ -42,7 +42,7 @@ Tfrmemail::Tfrmemail(Context& ctx, QWidget* mainWindow) : QDialog(mainWindow), m
     layout->addWidget(method);
 
     m_pages = new QStackedWidget(this);
-    auto* smtp = new QGroupBox(QStringLiteral("Mail Server (SMTP)"), m_pages);
+    auto* smtp = new QGroupBox(tr("Mail Server (SMTP)"), m_pages);
     smtp->setObjectName(QStringLiteral("SMTP"));
     auto* sl = new QFormLayout(smtp);
     teHost = edit("teHost", smtp);
@@ -50,26 +50,26 @@ Tfrmemail::Tfrmemail(Context& ctx, QWidget* mainWindow) : QDialog(mainWindow), m
     teSMTPUser = edit("teSMTPUser", smtp);
     teSMTPPass = edit("teSMTPPass", smtp);
     teSMTPPass->setEchoMode(QLineEdit::Password);
-    sl->addRow(QStringLiteral("SMTP Server Name:"), teHost);
+    sl->addRow(tr("SMTP Server Name:"), teHost);
     sl->addRow(
         dialogNote(QStringLiteral("Please enter the name of your SMTP server.  You can find this setting by either "
                             "checking your email program or by contacting your Internet provider."),
              smtp));
-    sl->addRow(QStringLiteral("Reply-To Address:"), teReply);
+    sl->addRow(tr("Reply-To Address:"), teReply);
     sl->addRow(
         dialogNote(QStringLiteral("Enter your email address which you would like use as the default reply-to "
                             "address."),
              smtp));
     sl->addRow(
-        dialogNote(QStringLiteral("If your SMTP server requires a login, enter your username and password below:"),
+        dialogNote(tr("If your SMTP server requires a login, enter your username and password below:"),
              smtp));
-    sl->addRow(QStringLiteral("SMTP User Name:"), teSMTPUser);
-    sl->addRow(QStringLiteral("SMTP Password:"), teSMTPPass);
-    auto* mapi = new QGroupBox(QStringLiteral("MAPI Settings"), m_pages);
+    sl->addRow(tr("SMTP User Name:"), teSMTPUser);
+    sl->addRow(tr("SMTP Password:"), teSMTPPass);
+    auto* mapi = new QGroupBox(tr("MAPI Settings"), m_pages);
     mapi->setObjectName(QStringLiteral("MAPI"));
     auto* mpl = new QFormLayout(mapi);
     teReplyToM = edit("teReplyToM", mapi);
-    mpl->addRow(QStringLiteral("Reply-To Address:"), teReplyToM);
+    mpl->addRow(tr("Reply-To Address:"), teReplyToM);
     mpl->addRow(
         dialogNote(QStringLiteral("Enter your email address which you would like use as the default reply-to "
                             "address."),
@@ -112,7 +112,7 @@ void Tfrmemail::BitBtn1Click() {
     Settings& s = m_ctx.settings;
     if (rbSMTP->isChecked()) {
         if (teHost->text().isEmpty()) {
-            Messages::warning(this, QStringLiteral("Please enter the SMTP server"));
+            Messages::warning(this, tr("Please enter the SMTP server"));
             return;
         }
         s.UseSMTP = true;

@@ -57,11 +57,11 @@ MailSender::Job messageJob(const Context& ctx, const QString& from, const QStrin
                 return QString();
             }
             qCWarning(lcMail).noquote() << about << "was not sent:" << error;
-            return forWhich(QStringLiteral("Error sending message: ") + error, about);
+            return forWhich(MailSender::tr("Error sending message: ") + error, about);
         };
     }
     if (to.isEmpty()) {
-        tell(QStringLiteral("There must be at least one name in the To box."));
+        tell(MailSender::tr("There must be at least one name in the To box."));
         return {};
     }
     // Each recipient as the mail program can find it: by its address where it has one.
@@ -76,7 +76,7 @@ MailSender::Job messageJob(const Context& ctx, const QString& from, const QStrin
         email.Text = body;
         QString failure;
         try {
-            if (email.SendMail() != platform::kMapiSuccess) failure = QStringLiteral("MAPI Sendmail failed.");
+            if (email.SendMail() != platform::kMapiSuccess) failure = MailSender::tr("MAPI Sendmail failed.");
         } catch (const Error& e) {
             failure = e.message();
         }
@@ -96,7 +96,7 @@ MailSender::Job mailJobFor(const Context& ctx, const ReminderOccurrence& o,
                                    QCoreApplication::translate("Mail", "Dose: %1").arg(o.amount.text())
                              : n.EMAILMESSAGE;
     return messageJob(ctx, n.EMAILFROM, n.EMAILTO, n.EMAILSUBJECT, body,
-                      QStringLiteral("the reminder of %1").arg(o.describe()), tell);
+                      MailSender::tr("the reminder of %1").arg(o.describe()), tell);
 }
 
 MailSender::Job caregiverJobFor(const Context& ctx, const CaregiverMail& mail,
@@ -108,7 +108,7 @@ MailSender::Job caregiverJobFor(const Context& ctx, const CaregiverMail& mail,
     if (from.isEmpty())
         for (const plans::Recipient& r : plans::parseRecipients(mail.to).people)
             if (from.isEmpty() && !r.address.isEmpty()) from = r.address;
-    return messageJob(ctx, from, mail.to, mail.subject, mail.body, QStringLiteral("the message to the caregiver"), tell);
+    return messageJob(ctx, from, mail.to, mail.subject, mail.body, MailSender::tr("the message to the caregiver"), tell);
 }
 
 } // namespace vantrel

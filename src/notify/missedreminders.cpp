@@ -38,12 +38,12 @@ QString whenText(double v) {
 TfrmMissedReminders::TfrmMissedReminders(const QList<ReminderOccurrence>& missed, double now, bool afterSleep)
     : QWidget(nullptr), m_missed(missed), m_answered(missed.size(), false) {
     installAccessibleInterfaces();
-    makeFixedDialog(this, "TfrmMissedReminders", QStringLiteral("Missed Reminders"),
+    makeFixedDialog(this, "TfrmMissedReminders", tr("Missed Reminders"),
                     Qt::WindowSystemMenuHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(this);
     auto* intro = new QLabel(afterSleep ? tr("These reminders came due while the computer was asleep:")
-                                        : QStringLiteral("These reminders came due while Vantrel Planner was not running:"),
+                                        : tr("These reminders came due while Vantrel Planner was not running:"),
                              this);
     intro->setObjectName(QStringLiteral("lblMissed"));
     layout->addWidget(intro);
@@ -52,8 +52,8 @@ TfrmMissedReminders::TfrmMissedReminders(const QList<ReminderOccurrence>& missed
     grdMissed->setObjectName(QStringLiteral("grdMissed"));
     grdMissed->setAccessibleName(tr("Missed reminders"));
     grdMissed->setHorizontalHeaderLabels(
-        {QStringLiteral("For"), QStringLiteral("Medicine / Doctor"), QStringLiteral("Time"),
-         QStringLiteral("Reminder"), QStringLiteral("Taken at"), QString()});
+        {tr("For"), tr("Medicine / Doctor"), tr("Time"),
+         tr("Reminder"), tr("Taken at"), QString()});
     grdMissed->verticalHeader()->hide();
     grdMissed->setSelectionMode(QAbstractItemView::NoSelection);
     grdMissed->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -108,7 +108,7 @@ TfrmMissedReminders::TfrmMissedReminders(const QList<ReminderOccurrence>& missed
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("btnClose"));
     close->setDefault(true);
     buttons->addWidget(close);
@@ -133,7 +133,7 @@ void TfrmMissedReminders::answerRow(int row, plans::Answer state) {
     m_takenAt[row]->setEnabled(false);
     if (QWidget* buttons = grdMissed->cellWidget(row, ColAnswer)) buttons->hide();
     grdMissed->removeCellWidget(row, ColAnswer);
-    grdMissed->setItem(row, ColAnswer, cell(state == plans::Answer::Taken ? QStringLiteral("Taken") : QStringLiteral("Skipped")));
+    grdMissed->setItem(row, ColAnswer, cell(state == plans::Answer::Taken ? tr("Taken") : tr("Skipped")));
 }
 
 QList<ReminderOccurrence> TfrmMissedReminders::unanswered() const {

@@ -353,7 +353,7 @@ void ReminderDispatcher::notifyGroup(const QList<ReminderOccurrence>& doses, boo
     n.critical = true;
     n.actions = {{QStringLiteral("takeall"), tr("Take All")}};
     if (std::all_of(doses.begin(), doses.end(), [this](const ReminderOccurrence& o) { return snoozeAllowed(o); }))
-        n.actions.append({QStringLiteral("snooze"), QStringLiteral("Snooze 10 min")});
+        n.actions.append({QStringLiteral("snooze"), tr("Snooze 10 min")});
     const quint64 serial = ++m_lastSerial;
     m_pendingGroups.insert(serial, doses);
     m_notifier->notify(n, [this, serial, windowIfNotShown](quint32 id) {
@@ -392,8 +392,8 @@ void ReminderDispatcher::notifyDesktop(const ReminderOccurrence& o, bool windowI
     if (o.lowOnPills) body << refillText(o.itemName, displayText(o.personName, kShortDisplay), *o.lowOnPills);
     n.body = body.join(QLatin1Char('\n'));
     n.critical = o.dose();
-    if (o.dose()) n.actions = {{QStringLiteral("taken"), QStringLiteral("Taken")}, {QStringLiteral("skip"), QStringLiteral("Skip")}};
-    if (snoozeAllowed(o)) n.actions.append({QStringLiteral("snooze"), QStringLiteral("Snooze 10 min")});
+    if (o.dose()) n.actions = {{QStringLiteral("taken"), tr("Taken")}, {QStringLiteral("skip"), tr("Skip")}};
+    if (snoozeAllowed(o)) n.actions.append({QStringLiteral("snooze"), tr("Snooze 10 min")});
     const quint64 serial = ++m_lastSerial;
     m_pending.insert(serial, o);
     m_notifier->notify(n, [this, serial, windowIfNotShown](quint32 id) {
@@ -513,19 +513,19 @@ void ReminderDispatcher::SendRMail(const ReminderOccurrence& occurrence) {
 void ReminderDispatcher::plansUnusable(const QList<QPair<int, QString>>& plans) {
     QStringList lines;
     for (const auto& [apptId, why] : plans) {
-        QString what = QStringLiteral("A plan");
+        QString what = tr("A plan");
         if (const auto plan = plans::PlanStore(m_ctx.db).load(apptId)) {
             const QString person = displayText(plan->personName, kShortDisplay);
-            what = plan->dose() ? QStringLiteral("The dosing of %1 for %2")
+            what = plan->dose() ? tr("The dosing of %1 for %2")
                                       .arg(displayText(plan->itemName, kShortDisplay), person)
-                                : QStringLiteral("The appointment with Dr. %1 for %2")
+                                : tr("The appointment with Dr. %1 for %2")
                                       .arg(displayText(plan->itemName, kShortDisplay), person);
         }
-        lines << QStringLiteral("%1 gives no reminder: %2.").arg(what, why);
+        lines << tr("%1 gives no reminder: %2.").arg(what, why);
     }
     // One message for them all, however many: a start with fifteen such plans is one box.
     const QString text = lines.size() == 1
-                             ? lines[0] + QStringLiteral(" Edit the plan or remove it.")
+                             ? lines[0] + tr(" Edit the plan or remove it.")
                              : tr("%n plans give no reminder. Edit them or remove them:", nullptr, int(lines.size())) +
                                    QStringLiteral("\n") + lines.mid(0, 20).join(QLatin1Char('\n')) +
                                    (lines.size() > 20 ? QStringLiteral("\n") + tr("and %n more.", nullptr, int(lines.size() - 20))

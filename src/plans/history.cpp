@@ -2,6 +2,7 @@
 
 #include "core/datetime.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QMap>
 #include <cmath>
@@ -37,24 +38,31 @@ QString csvField(QString text) {
 
 } // namespace
 
-QString answerText(const DoseLogRow& r) {
+QString answerText(const DoseLogRow& r, Words words) {
+    // A file keeps the English words whatever the language of the windows.
+    const auto say = [words](const char* text) {
+        return words == Words::Shown ? QCoreApplication::translate("vantrel::plans::History", text)
+                                     : QString::fromLatin1(text);
+    };
     // An answer given on another device (a task ticked off on a phone) says so.
-    const QString where = r.elsewhere ? QStringLiteral(" (another device)") : QString();
+    const QString where = r.elsewhere ? say(QT_TRANSLATE_NOOP("vantrel::plans::History", " (another device)")) : QString();
     switch (r.STATE) {
     case Answer::Taken:
-        if (r.asNeeded) return QStringLiteral("Taken (as needed)") + where;
-        return (isDose(r) ? QStringLiteral("Taken") : QStringLiteral("Attended")) + where;
+        if (r.asNeeded) return say(QT_TRANSLATE_NOOP("vantrel::plans::History", "Taken (as needed)")) + where;
+        return (isDose(r) ? say(QT_TRANSLATE_NOOP("vantrel::plans::History", "Taken"))
+                          : say(QT_TRANSLATE_NOOP("vantrel::plans::History", "Attended"))) +
+               where;
     case Answer::Skipped:
-        return QStringLiteral("Skipped") + where;
+        return say(QT_TRANSLATE_NOOP("vantrel::plans::History", "Skipped")) + where;
     case Answer::Snoozed:
-        return QStringLiteral("Snoozed");
+        return say(QT_TRANSLATE_NOOP("vantrel::plans::History", "Snoozed"));
     case Answer::Missed:
-        return QStringLiteral("Not confirmed");
+        return say(QT_TRANSLATE_NOOP("vantrel::plans::History", "Not confirmed"));
     case Answer::Raised:
     case Answer::Unknown:
         break;
     }
-    return QStringLiteral("Not answered");
+    return say(QT_TRANSLATE_NOOP("vantrel::plans::History", "Not answered"));
 }
 
 QList<Adherence> adherence(const QList<DoseLogRow>& rows) {
@@ -71,14 +79,12 @@ QList<Adherence> adherence(const QList<DoseLogRow>& rows) {
 
 QString adherenceLine(const Adherence& a, int days) {
     const int percent = a.due ? static_cast<int>(std::lround(100.0 * a.taken / a.due)) : 0;
-    const QString period = days > 0 ? QStringLiteral("in the last %1 days").arg(days) : QStringLiteral("in all");
-    return QStringLiteral("%1: %2 of %3 %4 taken (%5%) %6")
-        .arg(a.medicine)
-        .arg(a.taken)
-        .arg(a.due)
-        .arg(a.due == 1 ? QStringLiteral("dose") : QStringLiteral("doses"))
-        .arg(percent)
-        .arg(period);
+    const QString period = days > 0 ? QCoreApplication::translate("vantrel::plans::History", "in the last %1 days").arg(days)
+                                    : QCoreApplication::translate("vantrel::plans::History", "in all");
+    const QString line = a.due == 1 ? QCoreApplication::translate("vantrel::plans::History", "%1: %2 of %3 dose taken (%4%) %5")
+                                    : QCoreApplication::translate("vantrel::plans::History", "%1: %2 of %3 doses taken (%4%) %5");
+    // One call for all: a name that holds "%2" stays as it is.
+    return line.arg(a.medicine, QString::number(a.taken), QString::number(a.due), QString::number(percent), period);
 }
 
 QList<DaySummary> daySummaries(const QList<DoseLogRow>& rows, QDate first, QDate last) {
@@ -99,7 +105,7 @@ QList<DaySummary> daySummaries(const QList<DoseLogRow>& rows, QDate first, QDate
             ++d.due;
             if (r.STATE == Answer::Taken) ++d.taken;
         }
-        d.lines << QStringLiteral("%1 %2: %3").arg(shortTime(r.EVENTTIME), r.ITEMNAME, answerText(r));
+        d.lines << QStringLiteral("%1 %2: %3").arg(shortTime(r.EVENTTIME), r.ITEMNAME, answerText(r, Words::Shown));
     }
     return days;
 }
@@ -113,7 +119,7 @@ QByteArray historyCsv(const QList<DoseLogRow>& rows) {
                                  r.asNeeded ? QStringLiteral("Dose as needed")
                                  : isDose(r) ? QStringLiteral("Dose")
                                              : QStringLiteral("Appointment"),
-                                 answerText(r),
+                                 answerText(r, Words::File),
                                  r.ACTEDAT > 0 ? isoWithOffset(r.ACTEDAT) : QString(),
                                  r.NOTE,
                                  r.amount.text(true)};

@@ -12,7 +12,9 @@
 namespace vantrel::plans {
 
 // "Taken" (an appointment: "Attended"), "Skipped", "Snoozed", "Not answered", "Not confirmed".
-QString answerText(const DoseLogRow& r);
+// Whether words are for the windows (in the language chosen) or for a file (always English).
+enum class Words { Shown, File };
+QString answerText(const DoseLogRow& r, Words words = Words::Shown);
 
 struct Adherence {
     QString medicine;

@@ -2,6 +2,7 @@
 
 #include "core/datetime.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
 #include <algorithm>
@@ -56,11 +57,11 @@ bool repeats(const Plan& p) {
 } // namespace
 
 std::optional<QString> unusableTimes(double start, double repeatEnd, int minutesBefore) {
-    if (!dt::usable(start)) return QStringLiteral("its start is not a date between 1900 and 9999");
+    if (!dt::usable(start)) return QCoreApplication::translate("vantrel::occurrences", "its start is not a date between 1900 and 9999");
     if (repeatEnd != 0 && !dt::usable(repeatEnd))
-        return QStringLiteral("its end is not a date between 1900 and 9999");
+        return QCoreApplication::translate("vantrel::occurrences", "its end is not a date between 1900 and 9999");
     if (minutesBefore < 0 || minutesBefore > kMaxMinutesBefore)
-        return QStringLiteral("its reminder comes %1 minutes before it").arg(minutesBefore);
+        return QCoreApplication::translate("vantrel::occurrences", "its reminder comes %1 minutes before it").arg(minutesBefore);
     return std::nullopt;
 }
 
@@ -152,21 +153,21 @@ namespace {
 // How the plan repeats, in words: "Daily", "Every 3 days", "Mon, Wed, Fri"; empty for a kind
 // no rule knows.
 QString repeatWords(const Plan& p) {
-    if (p.REPTYPE == Repeat::Daily) return QStringLiteral("Daily");
-    if (p.REPTYPE == Repeat::EveryNDays) return QStringLiteral("Every %1 days").arg(p.repeatDays().trimmed().toInt());
+    if (p.REPTYPE == Repeat::Daily) return QCoreApplication::translate("vantrel::occurrences", "Daily");
+    if (p.REPTYPE == Repeat::EveryNDays) return QCoreApplication::translate("vantrel::occurrences", "Every %1 days").arg(p.repeatDays().trimmed().toInt());
     if (p.REPTYPE != Repeat::Weekly) return QString();
     static const char* names[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     QStringList chosen;
     for (int d = 1; d <= 7; ++d)
         if (weekdayChosen(p.repeatDays(), d)) chosen << QString::fromLatin1(names[d - 1]);
-    return chosen.isEmpty() ? QStringLiteral("Weekly") : chosen.join(QStringLiteral(", "));
+    return chosen.isEmpty() ? QCoreApplication::translate("vantrel::occurrences", "Weekly") : chosen.join(QStringLiteral(", "));
 }
 
 } // namespace
 
 QString scheduleInWords(const Plan& p, double today) {
-    if (unusableTimes(p.STARTTIME, p.REPEND)) return QStringLiteral("No dose: its times cannot be used");
-    if (!repeats(p)) return QStringLiteral("Once on ") + dt::formatDate(p.STARTTIME);
+    if (unusableTimes(p.STARTTIME, p.REPEND)) return QCoreApplication::translate("vantrel::occurrences", "No dose: its times cannot be used");
+    if (!repeats(p)) return QCoreApplication::translate("vantrel::occurrences", "Once on ") + dt::formatDate(p.STARTTIME);
     QString words = repeatWords(p);
     if (words.isEmpty()) return words;
     if (std::floor(p.STARTTIME) > std::floor(today))
@@ -176,12 +177,12 @@ QString scheduleInWords(const Plan& p, double today) {
 }
 
 QString scheduleWithTime(const Plan& p) {
-    if (unusableTimes(p.STARTTIME, p.REPEND)) return QStringLiteral("No dose: its times cannot be used");
+    if (unusableTimes(p.STARTTIME, p.REPEND)) return QCoreApplication::translate("vantrel::occurrences", "No dose: its times cannot be used");
     const QString at = QLocale::c().toString(dt::toQDateTime(p.STARTTIME).time(), QStringLiteral("h:mm AP"));
-    if (!repeats(p)) return QStringLiteral("Once on %1 at %2").arg(dt::formatDate(p.STARTTIME), at);
+    if (!repeats(p)) return QCoreApplication::translate("vantrel::occurrences", "Once on %1 at %2").arg(dt::formatDate(p.STARTTIME), at);
     const QString words = repeatWords(p);
     if (words.isEmpty()) return words;
-    QString out = QStringLiteral("%1 at %2, from %3").arg(words, at, dt::formatDate(p.STARTTIME));
+    QString out = QCoreApplication::translate("vantrel::occurrences", "%1 at %2, from %3").arg(words, at, dt::formatDate(p.STARTTIME));
     if (p.REPEND != 0) out += QStringLiteral(" until ") + dt::formatDate(p.REPEND);
     return out;
 }

@@ -23,7 +23,9 @@ namespace vantrel {
 
 namespace {
 
-const QString kInvalidPhone = QStringLiteral("Invalid input value.  Use escape key to abandon changes");
+QString invalidPhone() {
+    return TfrmAddDoctor::tr("Invalid input value.  Use escape key to abandon changes");
+}
 
 QLineEdit* lineEdit(QWidget* parent, const char* name, int maxLength) {
     auto* e = new QLineEdit(parent);
@@ -51,7 +53,7 @@ TfrmAddDoctor::TfrmAddDoctor(Context& ctx, plans::Household& household, Mode mod
       tbdoctorlist(ctx.db, QStringLiteral("doctor"), QStringLiteral("tbdoctorlist")),
       tbdlref(ctx.db, QStringLiteral("dlref"), QStringLiteral("tbdlref")) {
     setObjectName(QStringLiteral("TfrmAddDoctor"));
-    setWindowTitle(QStringLiteral("Add Doctor"));
+    setWindowTitle(tr("Add Doctor"));
     buildControls();
 
     tbdoctorlist.open();
@@ -73,8 +75,8 @@ TfrmAddDoctor::TfrmAddDoctor(Context& ctx, plans::Household& household, Mode mod
         showRow();
         rbSelectDoctor->hide();
         cbDoctor->hide();
-        rbAddDoctor->setText(QStringLiteral("Edit Doctor"));
-        setWindowTitle(QStringLiteral("Edit Doctor"));
+        rbAddDoctor->setText(tr("Edit Doctor"));
+        setWindowTitle(tr("Edit Doctor"));
         // A doctor's name is kept; everything else may change.
         for (QWidget* w : {static_cast<QWidget*>(rbAddDoctor), static_cast<QWidget*>(m_nameGroup)})
             w->setFocusPolicy(Qt::NoFocus);
@@ -90,15 +92,15 @@ TfrmAddDoctor::TfrmAddDoctor(Context& ctx, plans::Household& household, Mode mod
 
 void TfrmAddDoctor::buildControls() {
     auto* layout = new QVBoxLayout(this);
-    m_nameGroup = new QGroupBox(QStringLiteral("Doctor Name"), this);
+    m_nameGroup = new QGroupBox(tr("Doctor Name"), this);
     auto* ng = new QGridLayout(m_nameGroup);
-    rbSelectDoctor = new QRadioButton(QStringLiteral("Select Doctor From Another Profile"), m_nameGroup);
+    rbSelectDoctor = new QRadioButton(tr("Select Doctor From Another Profile"), m_nameGroup);
     rbSelectDoctor->setObjectName(QStringLiteral("rbSelectDoctor"));
     cbDoctor = new QComboBox(m_nameGroup);
     cbDoctor->setObjectName(QStringLiteral("cbDoctor"));
     cbDoctor->setEditable(false);
     cbDoctor->setEnabled(false);
-    rbAddDoctor = new QRadioButton(QStringLiteral("Add New Doctor"), m_nameGroup);
+    rbAddDoctor = new QRadioButton(tr("Add New Doctor"), m_nameGroup);
     rbAddDoctor->setObjectName(QStringLiteral("rbAddDoctor"));
     rbAddDoctor->setChecked(true);
     dbLastName = lineEdit(m_nameGroup, "dbLastName", 20);
@@ -108,15 +110,15 @@ void TfrmAddDoctor::buildControls() {
     ng->addWidget(rbSelectDoctor, 0, 0, 1, 6);
     ng->addWidget(cbDoctor, 1, 0, 1, 6);
     ng->addWidget(rbAddDoctor, 2, 0, 1, 6);
-    ng->addWidget(new QLabel(QStringLiteral("Last Name:"), m_nameGroup), 3, 0);
+    ng->addWidget(new QLabel(tr("Last Name:"), m_nameGroup), 3, 0);
     ng->addWidget(dbLastName, 3, 1);
-    ng->addWidget(new QLabel(QStringLiteral("First Name:"), m_nameGroup), 3, 2);
+    ng->addWidget(new QLabel(tr("First Name:"), m_nameGroup), 3, 2);
     ng->addWidget(dbFirstName, 3, 3);
     ng->addWidget(new QLabel(QStringLiteral("M.I.:"), m_nameGroup), 3, 4);
     ng->addWidget(dbMI, 3, 5);
     layout->addWidget(m_nameGroup);
 
-    m_infoGroup = new QGroupBox(QStringLiteral("Doctor Information"), this);
+    m_infoGroup = new QGroupBox(tr("Doctor Information"), this);
     auto* ig = new QGridLayout(m_infoGroup);
     DBComboBox1 = new QComboBox(m_infoGroup);
     DBComboBox1->setObjectName(QStringLiteral("DBComboBox1"));
@@ -134,19 +136,19 @@ void TfrmAddDoctor::buildControls() {
     m_fax = phone("dbOfficeFax");
     m_mobile = phone("dbMobilePhone");
     m_home = phone("dbHomePhone");
-    ig->addWidget(new QLabel(QStringLiteral("Specialization:"), m_infoGroup), 0, 0);
+    ig->addWidget(new QLabel(tr("Specialization:"), m_infoGroup), 0, 0);
     ig->addWidget(DBComboBox1, 0, 1, 1, 3);
-    ig->addWidget(new QLabel(QStringLiteral("Office Phone:"), m_infoGroup), 1, 0);
+    ig->addWidget(new QLabel(tr("Office Phone:"), m_infoGroup), 1, 0);
     ig->addWidget(m_office, 1, 1);
-    ig->addWidget(new QLabel(QStringLiteral("Office Fax:"), m_infoGroup), 1, 2);
+    ig->addWidget(new QLabel(tr("Office Fax:"), m_infoGroup), 1, 2);
     ig->addWidget(m_fax, 1, 3);
-    ig->addWidget(new QLabel(QStringLiteral("Mobile Phone:"), m_infoGroup), 2, 0);
+    ig->addWidget(new QLabel(tr("Mobile Phone:"), m_infoGroup), 2, 0);
     ig->addWidget(m_mobile, 2, 1);
-    ig->addWidget(new QLabel(QStringLiteral("Home Phone:"), m_infoGroup), 2, 2);
+    ig->addWidget(new QLabel(tr("Home Phone:"), m_infoGroup), 2, 2);
     ig->addWidget(m_home, 2, 3);
     layout->addWidget(m_infoGroup);
 
-    layout->addWidget(new QLabel(QStringLiteral("Comments:"), this));
+    layout->addWidget(new QLabel(tr("Comments:"), this));
     m_comments = new MemoEdit(this);
     m_comments->setObjectName(QStringLiteral("DBMemo1"));
     m_comments->setFixedHeight(70);
@@ -215,7 +217,7 @@ void TfrmAddDoctor::cbDoctorChange(int index) {
 }
 
 void TfrmAddDoctor::phoneLeftIncomplete(PhoneEdit* edit) {
-    Messages::warning(this, kInvalidPhone);
+    Messages::warning(this, invalidPhone());
     // Back to the field once the focus change that left it has finished.
     QTimer::singleShot(0, edit, [edit] { edit->setFocus(Qt::OtherFocusReason); });
 }
@@ -237,11 +239,11 @@ void TfrmAddDoctor::writeRow() {
 
 void TfrmAddDoctor::BitBtn1Click() {
     if (dbLastName->text().isEmpty()) {
-        Messages::warning(this, QStringLiteral("Warning: Last name is required"));
+        Messages::warning(this, tr("Warning: Last name is required"));
         return;
     }
     if (dbFirstName->text().isEmpty()) {
-        Messages::warning(this, QStringLiteral("Warning: First name is required"));
+        Messages::warning(this, tr("Warning: First name is required"));
         return;
     }
     const QList<std::pair<QString, PhoneEdit*>> phones{{QStringLiteral("POFFICE"), m_office},

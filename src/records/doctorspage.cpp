@@ -18,7 +18,7 @@ namespace vantrel {
 DoctorsPage::DoctorsPage(PageHost& host, QWidget* parent) : RecordsPage(host, parent) {
     setObjectName(QStringLiteral("TabSheet3"));
     m_page = buildTwoListPage(
-        this, QStringLiteral("Doctors"),
+        this, tr("Doctors"),
         {"Panel24",
          "Panel26",
          "Panel25",
@@ -35,7 +35,7 @@ DoctorsPage::DoctorsPage(PageHost& host, QWidget* parent) : RecordsPage(host, pa
          {{"BitBtn1", "Add Appointment"},
           {"btnEditDrAppt", "Edit Appointment"},
           {"btnRemoveDrAppt", "Remove Appt."}}},
-        QStringLiteral("ScrollBox2"), QStringLiteral(" Doctor Details:"));
+        QStringLiteral("ScrollBox2"), tr(" Doctor Details:"));
     BitBtn5 = m_page.upper.buttons[0];
     btnEditDoctor = m_page.upper.buttons[1];
     BitBtn7 = m_page.upper.buttons[2];
@@ -45,11 +45,11 @@ DoctorsPage::DoctorsPage(PageHost& host, QWidget* parent) : RecordsPage(host, pa
     for (QPushButton* b : {btnEditDoctor, BitBtn7, BitBtn1, btnEditDrAppt, btnRemoveDrAppt})
         b->setEnabled(false);
 
-    listGrid()->setColumns({{QStringLiteral("Last Name"), QStringLiteral("lastname"), 83},
-                            {QStringLiteral("First Name"), QStringLiteral("firstname"), 86},
-                            {QStringLiteral("Specialization"), QStringLiteral("specialty"), 122}});
-    planGrid()->setColumns({{QStringLiteral("Start Time"), QStringLiteral("STARTTIME"), 135},
-                            {QStringLiteral("End Time"), QStringLiteral("ENDTIME"), 146},
+    listGrid()->setColumns({{tr("Last Name"), QStringLiteral("lastname"), 83},
+                            {tr("First Name"), QStringLiteral("firstname"), 86},
+                            {tr("Specialization"), QStringLiteral("specialty"), 122}});
+    planGrid()->setColumns({{tr("Start Time"), QStringLiteral("STARTTIME"), 135},
+                            {tr("End Time"), QStringLiteral("ENDTIME"), 146},
                             {tr("Schedule"), QStringLiteral("REPTYPE"), 150}});
     listGrid()->onRowChanging = [this](int row) { return DBAdvStringGrid1RowChanging(row); };
     connect(listGrid(), &DataGrid::clickSort, this, &DoctorsPage::DBAdvStringGrid1ClickSort);
@@ -65,13 +65,13 @@ DoctorsPage::DoctorsPage(PageHost& host, QWidget* parent) : RecordsPage(host, pa
     });
 
     m_details = std::make_unique<DetailsForm>(m_page.details);
-    lblDrName = m_details->addLine(QStringLiteral("Doctor Name:"), QStringLiteral("lblDrName"));
-    m_details->addLine(QStringLiteral("Specialty:"), QStringLiteral("SPECIALTY"));
-    m_details->addLine(QStringLiteral("Office Phone:"), QStringLiteral("POFFICE"));
-    m_details->addBeside(QStringLiteral("Office Fax:"), QStringLiteral("PFAX"));
-    m_details->addLine(QStringLiteral("Mobile Phone:"), QStringLiteral("PMOBILE"));
-    m_details->addLine(QStringLiteral("Home Phone:"), QStringLiteral("PHOME"));
-    m_details->addMemo(QStringLiteral("Comments:"), QStringLiteral("COMMENTS"));
+    lblDrName = m_details->addLine(tr("Doctor Name:"), QStringLiteral("lblDrName"));
+    m_details->addLine(tr("Specialty:"), QStringLiteral("SPECIALTY"));
+    m_details->addLine(tr("Office Phone:"), QStringLiteral("POFFICE"));
+    m_details->addBeside(tr("Office Fax:"), QStringLiteral("PFAX"));
+    m_details->addLine(tr("Mobile Phone:"), QStringLiteral("PMOBILE"));
+    m_details->addLine(tr("Home Phone:"), QStringLiteral("PHOME"));
+    m_details->addMemo(tr("Comments:"), QStringLiteral("COMMENTS"));
 }
 
 DoctorsPage::~DoctorsPage() = default;
@@ -157,7 +157,7 @@ void DoctorsPage::runDialog(bool editMode) {
 
 void DoctorsPage::BitBtn7Click() {
     if (!Messages::confirm(m_host.window,
-                           QStringLiteral("Are you sure you want to remove the selected doctor?")))
+                           tr("Are you sure you want to remove the selected doctor?")))
         return;
     const int link = m_host.c().tbdlref.integer(QStringLiteral("DLREF"));
     change(1, [&] { m_host.household->removeDoctor(m_host.ctx.CurrentPatientRef, link); });
@@ -170,7 +170,7 @@ void DoctorsPage::btnEditDrApptClick() {
     editPlan();
 }
 void DoctorsPage::btnRemoveDrApptClick() {
-    removePlan(QStringLiteral("Are you sure you want to remove the selected appointment?"));
+    removePlan(tr("Are you sure you want to remove the selected appointment?"));
 }
 
 // An appointment shows its start, its end and its schedule: "Once", or the repeat another

@@ -12,10 +12,20 @@ namespace vantrel {
 
 namespace {
 
-const HistoryGrid::Column kColumns[] = {{QStringLiteral("Date"), 80},     {QStringLiteral("Time"), 80},
-                                        {QStringLiteral("Medicine / Doctor"), 150},
-                                        {QStringLiteral("Answer"), 100},  {QStringLiteral("Answered"), 140},
-                                        {QStringLiteral("Note"), 120}};
+// The captions are translated as they are shown, in the language chosen at start.
+const struct {
+    const char* caption;
+    int width;
+} kColumns[] = {{QT_TRANSLATE_NOOP("vantrel::HistoryModel", "Date"), 80},
+                {QT_TRANSLATE_NOOP("vantrel::HistoryModel", "Time"), 80},
+                {QT_TRANSLATE_NOOP("vantrel::HistoryModel", "Medicine / Doctor"), 150},
+                {QT_TRANSLATE_NOOP("vantrel::HistoryModel", "Answer"), 100},
+                {QT_TRANSLATE_NOOP("vantrel::HistoryModel", "Answered"), 140},
+                {QT_TRANSLATE_NOOP("vantrel::HistoryModel", "Note"), 120}};
+
+QString captionOf(int column) {
+    return HistoryModel::tr(kColumns[column].caption);
+}
 
 QString shortTime(double v) {
     return QLocale::c().toString(dt::toQDateTime(v).time(), QStringLiteral("hh:mm AP"));
@@ -131,7 +141,7 @@ QVariant HistoryModel::data(const QModelIndex& index, int role) const {
 
 QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (role != Qt::DisplayRole) return {};
-    if (orientation == Qt::Horizontal && section >= 0 && section < ColCount) return kColumns[section].caption;
+    if (orientation == Qt::Horizontal && section >= 0 && section < ColCount) return captionOf(section);
     return QString();
 }
 
@@ -193,10 +203,10 @@ void HistoryGrid::fitColumns() {
     const int pad = 12;
     const int date = m.horizontalAdvance(QStringLiteral("12/31/2026")) + pad;
     const int time = m.horizontalAdvance(QStringLiteral("08:00 PM")) + pad;
-    const int answer = std::max(m.horizontalAdvance(QStringLiteral("Not confirmed")),
-                                m.horizontalAdvance(kColumns[HistoryModel::ColAnswer].caption)) + pad;
+    const int answer = std::max(m.horizontalAdvance(tr("Not confirmed")),
+                                m.horizontalAdvance(captionOf(HistoryModel::ColAnswer))) + pad;
     const int answered = m.horizontalAdvance(QStringLiteral("12/31/2026 08:00 PM")) + pad;
-    const int item = m.horizontalAdvance(kColumns[HistoryModel::ColItem].caption) + pad;
+    const int item = m.horizontalAdvance(captionOf(HistoryModel::ColItem)) + pad;
     const int note = 60;
     const int width = viewport()->width();
     const int natural = date + time + answer + answered + item + note;
@@ -223,7 +233,10 @@ void HistoryGrid::fitColumns() {
 }
 
 QList<HistoryGrid::Column> HistoryGrid::columns() const {
-    return {std::begin(kColumns), std::end(kColumns)};
+    QList<Column> out;
+    for (int c = 0; c < HistoryModel::ColCount; ++c)
+        out.append({captionOf(c), kColumns[c].width});
+    return out;
 }
 
 int HistoryGrid::selectedRow() const {

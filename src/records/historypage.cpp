@@ -43,7 +43,7 @@ QString shortTime(double v) {
 TfrmHistoryEntry::TfrmHistoryEntry(Mode mode, const plans::DoseLogRow& row, QWidget* mainWindow)
     : QDialog(mainWindow) {
     makeFixedDialog(this, "TfrmHistoryEntry",
-                    mode == Mode::TakenAt ? QStringLiteral("Taken At") : QStringLiteral("Note"));
+                    mode == Mode::TakenAt ? tr("Taken At") : tr("Note"));
     auto* layout = new QVBoxLayout(this);
     const QString what = QStringLiteral("%1, %2").arg(displayText(row.ITEMNAME, kShortDisplay),
                                                     dt::formatDateTime(row.EVENTTIME));
@@ -51,7 +51,7 @@ TfrmHistoryEntry::TfrmHistoryEntry(Mode mode, const plans::DoseLogRow& row, QWid
     caption->setTextFormat(Qt::PlainText);
     layout->addWidget(caption);
     if (mode == Mode::TakenAt) {
-        layout->addWidget(new QLabel(QStringLiteral("Taken at:"), this));
+        layout->addWidget(new QLabel(tr("Taken at:"), this));
         dtTakenAt = new QDateTimeEdit(dt::toQDateTime(row.ACTEDAT > 0 && row.STATE == plans::Answer::Taken
                                                           ? row.ACTEDAT
                                                           : row.EVENTTIME),
@@ -61,7 +61,7 @@ TfrmHistoryEntry::TfrmHistoryEntry(Mode mode, const plans::DoseLogRow& row, QWid
         dtTakenAt->setCalendarPopup(true);
         layout->addWidget(dtTakenAt);
     } else {
-        layout->addWidget(new QLabel(QStringLiteral("Note:"), this));
+        layout->addWidget(new QLabel(tr("Note:"), this));
         teNote = new QLineEdit(row.NOTE.left(kMostNote), this);
         teNote->setObjectName(QStringLiteral("teNote"));
         teNote->setMaxLength(kMostNote);
@@ -87,7 +87,7 @@ HistoryPage::HistoryPage(PageHost& host, QWidget* parent) : QWidget(parent), m_h
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(makeTitleBar(QStringLiteral("History"), this));
+    layout->addWidget(makeTitleBar(tr("History"), this));
     auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->setObjectName(QStringLiteral("TabSheet5Splitter"));
     splitter->setChildrenCollapsible(false);
@@ -96,10 +96,10 @@ HistoryPage::HistoryPage(PageHost& host, QWidget* parent) : QWidget(parent), m_h
                                          QStringLiteral("Panel51"),
                                          QStringLiteral("Panel52"),
                                          QStringLiteral("Panel53"),
-                                         QStringLiteral("Doses and Appointments"),
+                                         tr("Doses and Appointments"),
                                          QStringLiteral("DBAdvStringGrid5"),
-                                         {{QStringLiteral("btnHistoryTaken"), QStringLiteral("Taken At...")},
-                                          {QStringLiteral("btnHistorySkipped"), QStringLiteral("Skipped")},
+                                         {{QStringLiteral("btnHistoryTaken"), tr("Taken At...")},
+                                          {QStringLiteral("btnHistorySkipped"), tr("Skipped")},
                                           {QStringLiteral("btnHistoryNote"), QStringLiteral("Note...")},
                                           {QStringLiteral("btnExportHistory"), QStringLiteral("Export...")}}});
     // The list reads the log a screenful at a time, in place of the grid that holds every row.
@@ -113,14 +113,14 @@ HistoryPage::HistoryPage(PageHost& host, QWidget* parent) : QWidget(parent), m_h
     cbHistoryPeriod = new QComboBox(this);
     cbHistoryPeriod->setObjectName(QStringLiteral("cbHistoryPeriod"));
     for (int days : kPeriods)
-        cbHistoryPeriod->addItem(days ? QStringLiteral("Last %1 days").arg(days) : QStringLiteral("All"));
+        cbHistoryPeriod->addItem(days ? tr("Last %1 days").arg(days) : tr("All"));
     cbHistoryPeriod->setCurrentIndex(1);
-    buttonsLayout->insertWidget(0, new QLabel(QStringLiteral("Period:"), this));
+    buttonsLayout->insertWidget(0, new QLabel(tr("Period:"), this));
     buttonsLayout->insertWidget(1, cbHistoryPeriod);
     buttonsLayout->insertSpacing(2, 8);
     splitter->addWidget(m_list.panel);
 
-    QWidget* details = buildDetailsBox(splitter, QStringLiteral("ScrollBox3"), QStringLiteral("Doses Taken"));
+    QWidget* details = buildDetailsBox(splitter, QStringLiteral("ScrollBox3"), tr("Doses Taken"));
     m_detailsBox = qobject_cast<QScrollArea*>(details->parentWidget()->parentWidget());
     m_detailsBox->setMinimumHeight(kMinDetailsBox);
     auto* detailsLayout = qobject_cast<QVBoxLayout*>(details->layout());
@@ -208,7 +208,7 @@ void HistoryPage::showSummaries() {
     if (open)
         for (const auto& c : log.dosesByMedicine(m_patientRef, m_from, dt::kLastUsable))
             lines << plans::adherenceLine({c.item, c.taken, c.due}, days);
-    lblAdherence->setText(lines.isEmpty() ? QStringLiteral("No doses in this period.") : lines.join(QLatin1Char('\n')));
+    lblAdherence->setText(lines.isEmpty() ? tr("No doses in this period.") : lines.join(QLatin1Char('\n')));
     // A square a day of the period; the whole history shows its last year at most.
     const QDate today = m_host.ctx.clock->now().date();
     QDate first = today.addDays(-(days ? days : 365) + 1);
@@ -245,7 +245,7 @@ QString HistoryPage::dayTooltip(const QDate& day) const {
                                               .history(m_patientRef, dt::fromQDateTime(day.startOfDay()),
                                                        dt::fromQDateTime(day.addDays(1).startOfDay())))
             if (r.APPTTYPE == plans::Kind::Dose) doses.prepend(r);
-    if (doses.isEmpty()) return date + QStringLiteral(": no doses");
+    if (doses.isEmpty()) return date + tr(": no doses");
     QStringList lines{date};
     for (const plans::DoseLogRow& r : doses)
         lines << QStringLiteral("%1 %2: %3").arg(shortTime(r.EVENTTIME), r.ITEMNAME, plans::answerText(r));
@@ -330,14 +330,14 @@ void HistoryPage::btnExportHistoryClick() {
     const QString suggested =
         QDir::home().filePath(QStringLiteral("history-%1.csv")
                                   .arg(m_host.ctx.clock->now().date().toString(QStringLiteral("yyyy-MM-dd"))));
-    const QString file = saveFileName(m_host.window, suggested, QStringLiteral("CSV files|*.csv|All files|*.*"));
+    const QString file = saveFileName(m_host.window, suggested, tr("CSV files|*.csv|All files|*.*"));
     if (file.isEmpty()) return;
     try {
         QList<plans::DoseLogRow> rows;
         m_grid->historyModel()->forEachRow([&](const plans::DoseLogRow& r) { rows << r; });
         platform::saveFileAtomically(file, plans::historyCsv(rows), platform::kOwnerOnly,
-                                     QStringLiteral("the history"));
-        Messages::info(m_host.window, QStringLiteral("%1 rows were written to %2.")
+                                     tr("the history"));
+        Messages::info(m_host.window, tr("%1 rows were written to %2.")
                                           .arg(rows.size())
                                           .arg(QDir::toNativeSeparators(file)));
     } catch (const std::exception& e) {

@@ -31,7 +31,7 @@ TfrmMedicine::TfrmMedicine(Context& ctx, plans::Household& household, Mode mode,
       tbmedicinelist(ctx.db, QStringLiteral("medicine"), QStringLiteral("tbmedicinelist")),
       tbmlref(ctx.db, QStringLiteral("mlref"), QStringLiteral("tbmlref")) {
     setObjectName(QStringLiteral("TfrmMedicine"));
-    setWindowTitle(QStringLiteral("Add Medicine"));
+    setWindowTitle(tr("Add Medicine"));
     buildControls();
     tbmedicinelist.open();
     tbmedicine.open();
@@ -50,8 +50,8 @@ TfrmMedicine::TfrmMedicine(Context& ctx, plans::Household& household, Mode mode,
         tbmlref.setFiltered(true);
         dbMedName->setReadOnly(true);
         dbMedName->setFocusPolicy(Qt::NoFocus);
-        setWindowTitle(QStringLiteral("Edit Medicine"));
-        rbAddMedicine->setText(QStringLiteral("Edit Medicine"));
+        setWindowTitle(tr("Edit Medicine"));
+        rbAddMedicine->setText(tr("Edit Medicine"));
         rbAddMedicine->setFocusPolicy(Qt::NoFocus);
         rbSelectMedicine->hide();
         cbMedicine->hide();
@@ -82,13 +82,13 @@ void TfrmMedicine::buildControls() {
     auto* layout = new QVBoxLayout(this);
     m_upper = new QGroupBox(this);
     auto* ug = new QVBoxLayout(m_upper);
-    rbSelectMedicine = new QRadioButton(QStringLiteral("Select Medicine From Another Profile"), m_upper);
+    rbSelectMedicine = new QRadioButton(tr("Select Medicine From Another Profile"), m_upper);
     rbSelectMedicine->setObjectName(QStringLiteral("rbSelectMedicine"));
     cbMedicine = new QComboBox(m_upper);
     cbMedicine->setObjectName(QStringLiteral("cbMedicine"));
     cbMedicine->setEditable(false); // pick-only, like the doctor dialog's list
     cbMedicine->setEnabled(false);
-    rbAddMedicine = new QRadioButton(QStringLiteral("Add New Medicine"), m_upper);
+    rbAddMedicine = new QRadioButton(tr("Add New Medicine"), m_upper);
     rbAddMedicine->setObjectName(QStringLiteral("rbAddMedicine"));
     rbAddMedicine->setChecked(true);
     dbMedName = new QLineEdit(m_upper);
@@ -107,7 +107,7 @@ void TfrmMedicine::buildControls() {
     connect(rbAddMedicine, &QRadioButton::toggled, this,
             [this](bool on) { rbSelectMedicine->setChecked(!on); });
 
-    m_info = new QGroupBox(QStringLiteral("Medicine Information"), this);
+    m_info = new QGroupBox(tr("Medicine Information"), this);
     auto* ig = new QGridLayout(m_info);
     auto edit = [this](const char* name) {
         auto* e = new QLineEdit(m_info);
@@ -125,19 +125,19 @@ void TfrmMedicine::buildControls() {
     DBEdit1 = edit("DBEdit1");
     DBMemo2 = memo("DBMemo2");
     DBMemo1 = memo("DBMemo1");
-    ig->addWidget(new QLabel(QStringLiteral("Prescription #:"), m_info), 0, 0);
+    ig->addWidget(new QLabel(tr("Prescription #:"), m_info), 0, 0);
     ig->addWidget(DBEdit2, 0, 1);
-    ig->addWidget(new QLabel(QStringLiteral("Active Ingredient: "), m_info), 1, 0);
+    ig->addWidget(new QLabel(tr("Active Ingredient: "), m_info), 1, 0);
     ig->addWidget(DBEdit3, 1, 1);
-    ig->addWidget(new QLabel(QStringLiteral("Side Effects:"), m_info), 2, 0);
+    ig->addWidget(new QLabel(tr("Side Effects:"), m_info), 2, 0);
     ig->addWidget(DBEdit1, 2, 1);
-    ig->addWidget(new QLabel(QStringLiteral("Warnings:"), m_info), 3, 0, 1, 2);
+    ig->addWidget(new QLabel(tr("Warnings:"), m_info), 3, 0, 1, 2);
     ig->addWidget(DBMemo2, 4, 0, 1, 2);
-    ig->addWidget(new QLabel(QStringLiteral("Comments:"), m_info), 5, 0, 1, 2);
+    ig->addWidget(new QLabel(tr("Comments:"), m_info), 5, 0, 1, 2);
     ig->addWidget(DBMemo1, 6, 0, 1, 2);
     layout->addWidget(m_info);
     // Pills on hand, for this person: left empty, they are not counted.
-    auto* pills = m_pills = new QGroupBox(QStringLiteral("Pills on Hand"), this);
+    auto* pills = m_pills = new QGroupBox(tr("Pills on Hand"), this);
     pills->setObjectName(QStringLiteral("PillsOnHand"));
     auto* pg = new QGridLayout(pills);
     auto small = [pills](const char* name) {
@@ -149,13 +149,13 @@ void TfrmMedicine::buildControls() {
     tePillsOnHand = small("tePillsOnHand");
     tePillsPerDose = small("tePillsPerDose");
     teRefillDays = small("teRefillDays");
-    pg->addWidget(new QLabel(QStringLiteral("Pills on hand:"), pills), 0, 0);
+    pg->addWidget(new QLabel(tr("Pills on hand:"), pills), 0, 0);
     pg->addWidget(tePillsOnHand, 0, 1);
-    pg->addWidget(new QLabel(QStringLiteral("Pills per dose:"), pills), 1, 0);
+    pg->addWidget(new QLabel(tr("Pills per dose:"), pills), 1, 0);
     pg->addWidget(tePillsPerDose, 1, 1);
-    pg->addWidget(new QLabel(QStringLiteral("Warn when fewer than"), pills), 2, 0);
+    pg->addWidget(new QLabel(tr("Warn when fewer than"), pills), 2, 0);
     pg->addWidget(teRefillDays, 2, 1);
-    pg->addWidget(new QLabel(QStringLiteral("days left"), pills), 2, 2);
+    pg->addWidget(new QLabel(tr("days left"), pills), 2, 2);
     pg->setColumnStretch(3, 1);
     layout->addWidget(pills);
     // Taken only when needed, for this person: the advice "Log a Dose" says a dose against.
@@ -276,7 +276,7 @@ void TfrmMedicine::writeRows() {
 
 void TfrmMedicine::BitBtn1Click() {
     if (dbMedName->text().isEmpty()) {
-        Messages::warning(this, QStringLiteral("Warning: Medicine name is required"));
+        Messages::warning(this, tr("Warning: Medicine name is required"));
         return;
     }
     if (const auto problem =

@@ -19,7 +19,7 @@ namespace vantrel {
 
 MedicinesPage::MedicinesPage(PageHost& host, QWidget* parent) : RecordsPage(host, parent) {
     setObjectName(QStringLiteral("TabSheet2"));
-    m_page = buildTwoListPage(this, QStringLiteral("Medicines"),
+    m_page = buildTwoListPage(this, tr("Medicines"),
                               {"Panel32",
                                "Panel34",
                                "Panel33",
@@ -39,7 +39,7 @@ MedicinesPage::MedicinesPage(PageHost& host, QWidget* parent) : RecordsPage(host
                                {{"btnAddMedicine", "Add Dosing"},
                                 {"btnMedicineEdit", "Edit Dosing"},
                                 {"btnMedicineRemove", "Remove Dosing"}}},
-                              QStringLiteral("ScrollBox1"), QStringLiteral(" Medicine Details:"));
+                              QStringLiteral("ScrollBox1"), tr(" Medicine Details:"));
     BitBtn10 = m_page.upper.buttons[0];
     btnEditMedicine = m_page.upper.buttons[1];
     BitBtn12 = m_page.upper.buttons[2];
@@ -56,9 +56,9 @@ MedicinesPage::MedicinesPage(PageHost& host, QWidget* parent) : RecordsPage(host
     for (QPushButton* b : {btnEditMedicine, BitBtn12, btnAddMedicine, btnMedicineEdit, btnMedicineRemove})
         b->setEnabled(false);
 
-    listGrid()->setColumns({{QStringLiteral("Medicine"), QStringLiteral("name"), 450}});
-    planGrid()->setColumns({{QStringLiteral("Dose Time"), QStringLiteral("STARTTIME"), 158},
-                            {QStringLiteral("Schedule"), QStringLiteral("REPTYPE"), 200}});
+    listGrid()->setColumns({{tr("Medicine"), QStringLiteral("name"), 450}});
+    planGrid()->setColumns({{tr("Dose Time"), QStringLiteral("STARTTIME"), 158},
+                            {tr("Schedule"), QStringLiteral("REPTYPE"), 200}});
     listGrid()->onRowChanging = [this](int row) { return DBAdvStringGrid3RowChanging(row); };
     connect(listGrid(), &DataGrid::clickSort, this, &MedicinesPage::DBAdvStringGrid3ClickSort);
     connect(listGrid(), &DataGrid::dblClickCell, this, &MedicinesPage::DBAdvStringGrid3DblClickCell);
@@ -73,12 +73,12 @@ MedicinesPage::MedicinesPage(PageHost& host, QWidget* parent) : RecordsPage(host
     });
 
     m_details = std::make_unique<DetailsForm>(m_page.details);
-    m_details->addLine(QStringLiteral("Medicine Name:"), QStringLiteral("NAME"));
-    m_details->addLine(QStringLiteral("Active Ingredients:"), QStringLiteral("ACTIVEIN"));
-    m_details->addLine(QStringLiteral("Side Effects:"), QStringLiteral("SIDEEFFECTS"));
-    m_details->addLine(QStringLiteral("On hand:"), QStringLiteral("ONHAND"));
-    m_details->addMemo(QStringLiteral("Warnings:"), QStringLiteral("WARNINGS"));
-    m_details->addMemo(QStringLiteral("Comments:"), QStringLiteral("COMMENTS"));
+    m_details->addLine(tr("Medicine Name:"), QStringLiteral("NAME"));
+    m_details->addLine(tr("Active Ingredients:"), QStringLiteral("ACTIVEIN"));
+    m_details->addLine(tr("Side Effects:"), QStringLiteral("SIDEEFFECTS"));
+    m_details->addLine(tr("On hand:"), QStringLiteral("ONHAND"));
+    m_details->addMemo(tr("Warnings:"), QStringLiteral("WARNINGS"));
+    m_details->addMemo(tr("Comments:"), QStringLiteral("COMMENTS"));
 }
 
 MedicinesPage::~MedicinesPage() = default;
@@ -131,7 +131,7 @@ void MedicinesPage::showDetails() {
             values.insert(QString::fromLatin1(f), m.text(QString::fromLatin1(f)));
         // The person's count of it, where one is kept.
         const auto count = plans::pillCount(m_host.ctx.db, m_host.ctx.CurrentPatientRef, m.integer(QStringLiteral("MEDREF")));
-        values.insert(QStringLiteral("ONHAND"), count ? plans::onHandText(*count) : QStringLiteral("not counted"));
+        values.insert(QStringLiteral("ONHAND"), count ? plans::onHandText(*count) : tr("not counted"));
     }
     m_details->show(values);
 }
@@ -166,7 +166,7 @@ void MedicinesPage::runDialog(bool editMode) {
 
 void MedicinesPage::BitBtn12Click() {
     if (!Messages::confirm(m_host.window,
-                           QStringLiteral("Are you sure you want to remove the selected medicine?")))
+                           tr("Are you sure you want to remove the selected medicine?")))
         return;
     const int link = m_host.c().tbmlref.integer(QStringLiteral("MLREF"));
     change(1, [&] { m_host.household->removeMedicine(m_host.ctx.CurrentPatientRef, link); });
@@ -179,7 +179,7 @@ void MedicinesPage::btnMedicineEditClick() {
     editPlan();
 }
 void MedicinesPage::btnMedicineRemoveClick() {
-    removePlan(QStringLiteral("Are you sure you want to remove the selected dose?"));
+    removePlan(tr("Are you sure you want to remove the selected dose?"));
 }
 
 // A dosing shows its time of day, sorted as a time of day whatever day it starts, and its

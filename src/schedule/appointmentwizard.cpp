@@ -20,34 +20,34 @@ namespace vantrel {
 
 TfrmAppointment::TfrmAppointment(Context& ctx, plans::Household& household, Mode mode, int drRef, int apptId, QWidget* mainWindow)
     : PlanWizard(ctx, household, mode, true, mainWindow), m_drRef(drRef) {
-    makeFixedDialog(this, "TfrmAppointment", QStringLiteral("Doctor Appointment"));
-    auto* time = new QGroupBox(QStringLiteral("Appointment Time"), this);
+    makeFixedDialog(this, "TfrmAppointment", tr("Doctor Appointment"));
+    auto* time = new QGroupBox(tr("Appointment Time"), this);
     auto* tl = new QGridLayout(time);
-    tl->addWidget(new QLabel(QStringLiteral("Enter the date and time of the appointment:"), time), 0, 0, 1,
+    tl->addWidget(new QLabel(tr("Enter the date and time of the appointment:"), time), 0, 0, 1,
                   2);
-    tl->addWidget(new QLabel(QStringLiteral("Date:"), time), 1, 0);
+    tl->addWidget(new QLabel(tr("Date:"), time), 1, 0);
     MonthCalendar1 = new QCalendarWidget(time);
     MonthCalendar1->setObjectName(QStringLiteral("MonthCalendar1"));
     MonthCalendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     tl->addWidget(MonthCalendar1, 2, 0, 4, 1);
-    tl->addWidget(new QLabel(QStringLiteral("Time:"), time), 1, 1);
+    tl->addWidget(new QLabel(tr("Time:"), time), 1, 1);
     DateTimePicker1 = new TimeBox(QTime(12, 0), time);
     DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
     DateTimePicker1->setDisplayFormat(QStringLiteral("hh:mm:ss AP"));
     tl->addWidget(DateTimePicker1, 2, 1);
-    tl->addWidget(new QLabel(QStringLiteral("Length:"), time), 3, 1);
+    tl->addWidget(new QLabel(tr("Length:"), time), 3, 1);
     auto* length = new QHBoxLayout;
     cbLength = new QComboBox(time);
     cbLength->setObjectName(QStringLiteral("cbLength"));
     cbLength->addItems(plans::lengthItems());
     length->addWidget(cbLength);
-    length->addWidget(new QLabel(QStringLiteral("Hours"), time));
+    length->addWidget(new QLabel(tr("Hours"), time));
     length->addStretch(1);
     tl->addLayout(length, 4, 1);
     tl->setRowStretch(5, 1);
     pages()->addWidget(time);
 
-    auto* finish = new QGroupBox(QStringLiteral("Finish"), this);
+    auto* finish = new QGroupBox(tr("Finish"), this);
     auto* fl = new QVBoxLayout(finish);
     auto* text =
         new QLabel(QStringLiteral("The appointment and notification have been configured.  Click the "
@@ -92,7 +92,7 @@ int TfrmAppointment::hostPrevious(int) {
 
 std::optional<QString> TfrmAppointment::hostCheck() {
     if (!plans::lengthValue(cbLength->currentText()))
-        return QStringLiteral("Please select an appointment length");
+        return tr("Please select an appointment length");
     return std::nullopt;
 }
 

@@ -51,7 +51,7 @@ CalendarPage::CalendarPage(PageHost& host, QWidget* parent) : QWidget(parent), m
     options->setFixedWidth(112);
     auto* ol = new QVBoxLayout(options);
     ol->setContentsMargins(4, 30, 4, 4);
-    ol->addWidget(new QLabel(QStringLiteral("Display:"), options));
+    ol->addWidget(new QLabel(tr("Display:"), options));
     for (const auto& [name, text] :
          {std::pair{"chkAppointments", "Appointments"}, std::pair{"chkMedicine", "Medicine"}}) {
         auto* c = new QCheckBox(QString::fromLatin1(text), options);
@@ -63,14 +63,14 @@ CalendarPage::CalendarPage(PageHost& host, QWidget* parent) : QWidget(parent), m
         (QString::fromLatin1(name) == QLatin1String("chkAppointments") ? m_showAppointments
                                                                        : m_showMedicine) = c;
     }
-    auto* days = new QGroupBox(QStringLiteral("Visible Days"), options);
+    auto* days = new QGroupBox(tr("Visible Days"), options);
     auto* dl = new QVBoxLayout(days);
     m_rb1 = radio("rb1day", "1 Day", days, dl);
     m_rb3 = radio("rb3days", "3 Days", days, dl);
     m_rb5 = radio("rb5days", "5 Days", days, dl);
     m_rb1->setChecked(true);
     ol->addWidget(days);
-    auto* prec = new QGroupBox(QStringLiteral("Precision"), options);
+    auto* prec = new QGroupBox(tr("Precision"), options);
     auto* pl = new QVBoxLayout(prec);
     m_prec15 = radio("rbprec15", "15 min.", prec, pl);
     m_prec30 = radio("rbprec30", "30 min.", prec, pl);
@@ -103,9 +103,9 @@ CalendarPage::CalendarPage(PageHost& host, QWidget* parent) : QWidget(parent), m
     auto* header = new QVBoxLayout(m_header);
     header->setContentsMargins(0, 0, 0, 0);
     header->setSpacing(0);
-    QWidget* title = makeTitleBar(QStringLiteral("Calendar View"), m_header);
+    QWidget* title = makeTitleBar(tr("Calendar View"), m_header);
     title->setFixedHeight(28);
-    m_hide = new QPushButton(QStringLiteral("Hide Calendar"), title);
+    m_hide = new QPushButton(tr("Hide Calendar"), title);
     m_hide->setObjectName(QStringLiteral("Button1"));
     title->layout()->addWidget(m_hide);
     connect(m_hide, &QPushButton::clicked, this, &CalendarPage::Button1Click);
@@ -243,7 +243,7 @@ void CalendarPage::Button1Click() {
     m_below->setVisible(!hide);
     m_header->setFixedHeight(hide ? 28 : shownHeaderHeight());
     fitHeader();
-    m_hide->setText(hide ? QStringLiteral("Show Calendar") : QStringLiteral("Hide Calendar"));
+    m_hide->setText(hide ? tr("Show Calendar") : tr("Hide Calendar"));
 }
 
 // The header's height is fixed: the grid takes all the rest of the page, whatever the splitter
@@ -334,7 +334,7 @@ void CalendarPage::tellWriteFailure(const DataError& e) {
     if (m_writeFailureTold) return;
     m_writeFailureTold = true;
     m_host.tell(
-        QStringLiteral("The calendar could not be saved (%1). It is shown all the same.").arg(e.message()));
+        tr("The calendar could not be saved (%1). It is shown all the same.").arg(e.message()));
 }
 
 void CalendarPage::reloadPlanner() {
@@ -357,7 +357,7 @@ QString CalendarPage::toolTipOf(const calendar::Item& item) const {
     QString when = QLocale::c().toString(dt::toQDateTime(item.start).date(), QStringLiteral("ddd M/d/yyyy")) +
                    QStringLiteral(", ") + time(item.start);
     if (item.end > item.start) when += QStringLiteral(" to ") + time(item.end);
-    return displayText(item.subject.isEmpty() ? QStringLiteral("(no name)") : item.subject, kLongDisplay) +
+    return displayText(item.subject.isEmpty() ? tr("(no name)") : item.subject, kLongDisplay) +
            QLatin1Char('\n') + QStringLiteral("For: ") + m_person + QLatin1Char('\n') + when;
 }
 

@@ -50,7 +50,7 @@ enum Page { DoseTime, DoseRepeat, DoseEnd, NotificationType };
 
 TfrmDosing::TfrmDosing(Context& ctx, plans::Household& household, Mode mode, int medRef, int apptId, QWidget* mainWindow)
     : PlanWizard(ctx, household, mode, false, mainWindow), m_medRef(medRef) {
-    makeFixedDialog(this, "TfrmDosing", QStringLiteral("Add Medicine Dosing"));
+    makeFixedDialog(this, "TfrmDosing", tr("Add Medicine Dosing"));
     buildPages();
     Label15->setText(mode == Mode::Add
                          ? QStringLiteral("The dose and notification have been configured.  Click the "
@@ -71,18 +71,18 @@ TfrmDosing::TfrmDosing(Context& ctx, plans::Household& household, Mode mode, int
 }
 
 void TfrmDosing::buildPages() {
-    auto* time = new QGroupBox(QStringLiteral("Dose Time"), this);
+    auto* time = new QGroupBox(tr("Dose Time"), this);
     auto* tl = new QVBoxLayout(time);
-    tl->addWidget(new QLabel(QStringLiteral("When will you begin taking the medication?"), time));
-    rbtoday = named(new QRadioButton(QStringLiteral("Today/Already Taking Medicine"), time), "rbtoday");
+    tl->addWidget(new QLabel(tr("When will you begin taking the medication?"), time));
+    rbtoday = named(new QRadioButton(tr("Today/Already Taking Medicine"), time), "rbtoday");
     rbselectdate =
-        named(new QRadioButton(QStringLiteral("On the selected date below:"), time), "rbselectdate");
+        named(new QRadioButton(tr("On the selected date below:"), time), "rbselectdate");
     rbtoday->setChecked(true);
     DateTimePicker2 = datePicker(time, "DateTimePicker2");
     tl->addWidget(rbtoday);
     tl->addWidget(rbselectdate);
     tl->addWidget(DateTimePicker2);
-    tl->addWidget(new QLabel(QStringLiteral("What time of day will you take this dose?"), time));
+    tl->addWidget(new QLabel(tr("What time of day will you take this dose?"), time));
     DateTimePicker3 = named(new TimeBox(QTime(8, 0), time), "DateTimePicker3");
     DateTimePicker3->setDisplayFormat(QStringLiteral("hh:mm:ss AP"));
     DateTimePicker3->setAccessibleName(tr("Time of the dose"));
@@ -145,13 +145,13 @@ void TfrmDosing::buildPages() {
     tl->addStretch(1);
     pages()->addWidget(time);
 
-    auto* repeat = new QGroupBox(QStringLiteral("Dose Repeat"), this);
+    auto* repeat = new QGroupBox(tr("Dose Repeat"), this);
     auto* rl = new QGridLayout(repeat);
-    rl->addWidget(new QLabel(QStringLiteral("How often will you repeat this dose:"), repeat), 0, 0, 1, 4);
-    rbDaily = named(new QRadioButton(QStringLiteral("Daily"), repeat), "rbDaily");
-    rbNever = named(new QRadioButton(QStringLiteral("Never"), repeat), "rbNever");
-    rbXDays = named(new QRadioButton(QStringLiteral("Every X Days"), repeat), "rbXDays");
-    rbWeekly = named(new QRadioButton(QStringLiteral("Weekly"), repeat), "rbWeekly");
+    rl->addWidget(new QLabel(tr("How often will you repeat this dose:"), repeat), 0, 0, 1, 4);
+    rbDaily = named(new QRadioButton(tr("Daily"), repeat), "rbDaily");
+    rbNever = named(new QRadioButton(tr("Never"), repeat), "rbNever");
+    rbXDays = named(new QRadioButton(tr("Every X Days"), repeat), "rbXDays");
+    rbWeekly = named(new QRadioButton(tr("Weekly"), repeat), "rbWeekly");
     rbDaily->setChecked(true);
     rl->addWidget(rbDaily, 1, 0);
     rl->addWidget(rbNever, 2, 0);
@@ -165,7 +165,7 @@ void TfrmDosing::buildPages() {
     UpDown1->setFixedWidth(18);
     days->addWidget(teXDays);
     days->addWidget(UpDown1);
-    days->addWidget(new QLabel(QStringLiteral("(2 - 14 days)"), repeat));
+    days->addWidget(new QLabel(tr("(2 - 14 days)"), repeat));
     days->addStretch(1);
     rl->addLayout(days, 3, 1, 1, 3);
     rl->addWidget(rbWeekly, 4, 0);
@@ -182,11 +182,11 @@ void TfrmDosing::buildPages() {
     joinArrows(teXDays, UpDown1);
     pages()->addWidget(repeat);
 
-    auto* end = new QGroupBox(QStringLiteral("Dose End"), this);
+    auto* end = new QGroupBox(tr("Dose End"), this);
     auto* el = new QVBoxLayout(end);
-    el->addWidget(new QLabel(QStringLiteral("When will you stop taking this dose?:"), end));
-    rbNoEnd = named(new QRadioButton(QStringLiteral("No Scheduled End Date"), end), "rbNoEnd");
-    rbEndDate = named(new QRadioButton(QStringLiteral("Will Stop Dose On:"), end), "rbEndDate");
+    el->addWidget(new QLabel(tr("When will you stop taking this dose?:"), end));
+    rbNoEnd = named(new QRadioButton(tr("No Scheduled End Date"), end), "rbNoEnd");
+    rbEndDate = named(new QRadioButton(tr("Will Stop Dose On:"), end), "rbEndDate");
     rbNoEnd->setChecked(true);
     DateTimePicker1 = datePicker(end, "DateTimePicker1");
     el->addWidget(rbNoEnd);
@@ -195,7 +195,7 @@ void TfrmDosing::buildPages() {
     el->addStretch(1);
     pages()->addWidget(end);
 
-    auto* finish = new QGroupBox(QStringLiteral("Finish"), this);
+    auto* finish = new QGroupBox(tr("Finish"), this);
     auto* fl = new QVBoxLayout(finish);
     Label15 = named(new QLabel(finish), "Label15");
     Label15->setWordWrap(true);

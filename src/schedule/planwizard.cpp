@@ -24,11 +24,11 @@ PlanWizard::PlanWizard(Context& ctx, plans::Household& household, Mode mode, boo
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     layout->addWidget(PageControl1, 1);
     auto* strip = new QHBoxLayout;
-    btnprevious = new QPushButton(QStringLiteral("<< Previous"), this);
+    btnprevious = new QPushButton(tr("<< Previous"), this);
     btnprevious->setObjectName(QStringLiteral("btnprevious"));
-    Button3 = new QPushButton(QStringLiteral("Cancel"), this);
+    Button3 = new QPushButton(tr("Cancel"), this);
     Button3->setObjectName(QStringLiteral("Button3"));
-    btnnext = new QPushButton(QStringLiteral("Next >>"), this);
+    btnnext = new QPushButton(tr("Next >>"), this);
     btnnext->setObjectName(QStringLiteral("btnnext"));
     btnnext->setDefault(true);
     for (QPushButton* b : {btnprevious, Button3, btnnext})
@@ -96,7 +96,7 @@ void PlanWizard::showPage(int page) {
 }
 
 void PlanWizard::updateButtons() {
-    btnnext->setText(currentPage() == finishPage() ? QStringLiteral("Finish") : QStringLiteral("Next >>"));
+    btnnext->setText(currentPage() == finishPage() ? tr("Finish") : tr("Next >>"));
     btnprevious->setEnabled(currentPage() != 0);
 }
 

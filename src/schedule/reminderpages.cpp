@@ -33,31 +33,31 @@ ReminderPages::ReminderPages(Context& ctx, bool appointment, QWidget* dialog)
     const QString what = appointment ? QStringLiteral("appointment") : QStringLiteral("dose");
 
     // How.
-    QGroupBox* type = page(QStringLiteral("Notification Type"));
+    QGroupBox* type = page(tr("Notification Type"));
     auto* tl = new QVBoxLayout(type);
     auto* question = new QLabel(
-        appointment ? QStringLiteral("Select how you would like to be notified of your appointment:")
-                    : QStringLiteral("Select how you would like to be notified of this dose:"),
+        appointment ? tr("Select how you would like to be notified of your appointment:")
+                    : tr("Select how you would like to be notified of this dose:"),
         type);
     if (!appointment) question->setStyleSheet(QStringLiteral("color: navy;"));
     tl->addWidget(question);
-    rbpopup = named(new QRadioButton(QStringLiteral("Display a pop-up window"), type), "rbpopup");
-    rbemail = named(new QRadioButton(QStringLiteral("Send an email/page"), type), "rbemail");
+    rbpopup = named(new QRadioButton(tr("Display a pop-up window"), type), "rbpopup");
+    rbemail = named(new QRadioButton(tr("Send an email/page"), type), "rbemail");
     rbemailpop =
-        named(new QRadioButton(QStringLiteral("Send an email/page and display a pop-up window"), type),
+        named(new QRadioButton(tr("Send an email/page and display a pop-up window"), type),
               "rbemailpop");
-    rbnone = named(new QRadioButton(QStringLiteral("None"), type), appointment ? "rbnone" : "rbNone");
+    rbnone = named(new QRadioButton(tr("None"), type), appointment ? "rbnone" : "rbNone");
     rbpopup->setChecked(true);
     for (QRadioButton* r : {rbpopup, rbemail, rbemailpop, rbnone})
         tl->addWidget(r);
     tl->addStretch(1);
 
     // When.
-    QGroupBox* time = page(QStringLiteral("Notification Time"));
+    QGroupBox* time = page(tr("Notification Time"));
     auto* ml = new QVBoxLayout(time);
-    ml->addWidget(new QLabel(QStringLiteral("When would you like the notification to occur:"), time));
-    rbNotifAt = named(new QRadioButton(QStringLiteral("At the %1 time").arg(what), time), "rbNotifAt");
-    rbNotifBefore = named(new QRadioButton(QStringLiteral("X Minutes before the %1 time").arg(what), time),
+    ml->addWidget(new QLabel(tr("When would you like the notification to occur:"), time));
+    rbNotifAt = named(new QRadioButton(tr("At the %1 time").arg(what), time), "rbNotifAt");
+    rbNotifBefore = named(new QRadioButton(tr("X Minutes before the %1 time").arg(what), time),
                           "rbNotifBefore");
     rbNotifBefore->setChecked(true);
     ml->addWidget(rbNotifAt);
@@ -80,15 +80,15 @@ ReminderPages::ReminderPages(Context& ctx, bool appointment, QWidget* dialog)
     joinArrows(teNotifXMinutes, udNotifXMinutes);
 
     // The pop-up's text and sound.
-    QGroupBox* popup = page(QStringLiteral("Pop Up Window and Audio Settings"));
+    QGroupBox* popup = page(tr("Pop Up Window and Audio Settings"));
     auto* pl = new QVBoxLayout(popup);
-    pl->addWidget(new QLabel(QStringLiteral("Enter Text To Be Displayed in Pop-Up Window"), popup));
+    pl->addWidget(new QLabel(tr("Enter Text To Be Displayed in Pop-Up Window"), popup));
     Memo2 = named(new QPlainTextEdit(popup), "Memo2");
     Memo2->setFixedHeight(60);
     pl->addWidget(Memo2);
-    chkPlayAudio = named(new QCheckBox(QStringLiteral("Play Audio File"), popup), "chkPlayAudio");
+    chkPlayAudio = named(new QCheckBox(tr("Play Audio File"), popup), "chkPlayAudio");
     pl->addWidget(chkPlayAudio);
-    pl->addWidget(new QLabel(QStringLiteral("Select the audio file to play:"), popup));
+    pl->addWidget(new QLabel(tr("Select the audio file to play:"), popup));
     auto* file = new QHBoxLayout;
     teAudioFile = named(new QLineEdit(popup), "teAudioFile");
     teAudioFile->setEnabled(false); // it follows "Play Audio File", in both wizards
@@ -123,7 +123,7 @@ ReminderPages::ReminderPages(Context& ctx, bool appointment, QWidget* dialog)
     connect(m_stop, &QPushButton::clicked, this, &ReminderPages::stopClick);
 
     // The e-mail.
-    QGroupBox* mail = page(QStringLiteral("email Settings"));
+    QGroupBox* mail = page(tr("email Settings"));
     auto* el = new QGridLayout(mail);
     teFrom = named(new QLineEdit(mail), "teFrom");
     teTo = named(new QLineEdit(mail), "teTo");
@@ -135,13 +135,13 @@ ReminderPages::ReminderPages(Context& ctx, bool appointment, QWidget* dialog)
     el->addWidget(teTo, 1, 1);
     int row = 2;
     if (appointment) {
-        auto* hint = new QLabel(QStringLiteral("Seperate multiple addresses with semi-colans"), mail);
+        auto* hint = new QLabel(tr("Seperate multiple addresses with semi-colans"), mail);
         hint->setStyleSheet(QStringLiteral("color: gray;"));
         el->addWidget(hint, row++, 1);
     }
-    el->addWidget(new QLabel(QStringLiteral("Subject:"), mail), row, 0);
+    el->addWidget(new QLabel(tr("Subject:"), mail), row, 0);
     el->addWidget(teSubject, row++, 1);
-    el->addWidget(new QLabel(QStringLiteral("Message Text:"), mail), row++, 0, 1, 2);
+    el->addWidget(new QLabel(tr("Message Text:"), mail), row++, 0, 1, 2);
     el->addWidget(memMsg, row, 0, 1, 2);
 
     // The minutes box follows its radio button in both wizards.
@@ -243,7 +243,7 @@ void ReminderPages::Button4Click() {
 
 void ReminderPages::playClick() {
     if (teAudioFile->text().isEmpty()) {
-        Messages::warning(m_dialog, QStringLiteral("Please select an audio file"));
+        Messages::warning(m_dialog, tr("Please select an audio file"));
         return;
     }
     stopSound();

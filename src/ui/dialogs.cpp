@@ -6,6 +6,7 @@
 #include "ui/messages.h"
 #include "ui/windowkeys.h"
 
+#include <QCoreApplication>
 #include <QBoxLayout>
 #include <QDialog>
 #include <QLabel>
@@ -74,7 +75,7 @@ QPushButton* addDialogButtons(QDialog* dialog, QBoxLayout* layout, const char* o
     ok->setDefault(true);
     row->addWidget(ok);
     if (cancelName) {
-        auto* cancel = new QPushButton(QStringLiteral("Cancel"), dialog);
+        auto* cancel = new QPushButton(QCoreApplication::translate("vantrel::dialogs", "Cancel"), dialog);
         cancel->setObjectName(QString::fromLatin1(cancelName));
         row->addWidget(cancel);
         QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
@@ -121,7 +122,7 @@ int ShellOpen(const QString& target, QWidget* parent) {
     const bool opened = ctx && ctx->hooks.desktopOpener ? ctx->hooks.desktopOpener(target)
                                                         : platform::openWithDesktop(target);
     if (opened) return 0;
-    Messages::question(parent, QStringLiteral("Error starting player program."));
+    Messages::question(parent, QCoreApplication::translate("vantrel::dialogs", "Error starting player program."));
     return -1;
 }
 

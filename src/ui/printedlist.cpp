@@ -4,6 +4,7 @@
 #include "platform/osinfo.h"
 #include "platform/qt/savefile.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -76,8 +77,8 @@ private:
         m_p.setFont(m_small);
         const int h = m_p.fontMetrics().height();
         const QRect band(0, 0, m_width, h);
-        m_p.drawText(band, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Vantrel Planner: medicine list of ") + m_person);
-        m_p.drawText(band, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Page %1").arg(m_pages));
+        m_p.drawText(band, Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("vantrel::printedlist", "Vantrel Planner: medicine list of ") + m_person);
+        m_p.drawText(band, Qt::AlignRight | Qt::AlignVCenter, QCoreApplication::translate("vantrel::printedlist", "Page %1").arg(m_pages));
         m_p.drawLine(0, h + h / 4, m_width, h + h / 4);
         m_top = h * 2;
         m_y = m_top;
@@ -99,7 +100,7 @@ int paintMedicineList(const plans::MedicineList& list, QPagedPaintDevice& device
     const QString person = QChar(0x2068) + list.person + QChar(0x2069);
     PageSetter s(painter, device, person);
     const int gap = s.em() / 2;
-    s.text(QStringLiteral("Medicine list of ") + person, s.title());
+    s.text(QCoreApplication::translate("vantrel::printedlist", "Medicine list of ") + person, s.title());
     s.text(list.printedOn, s.body());
     for (const plans::ListSection& section : list.sections) {
         // A heading never stands alone at the foot of a page.
@@ -118,14 +119,14 @@ void saveMedicineListPdf(const plans::MedicineList& list, const QString& file) {
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter pdf(&buffer);
-        pdf.setTitle(QStringLiteral("Medicine list of ") + list.person);
+        pdf.setTitle(QCoreApplication::translate("vantrel::printedlist", "Medicine list of ") + list.person);
         pdf.setCreator(QStringLiteral("Vantrel Planner"));
         pdf.setPageSize(QPageSize(platform::letterPaper() ? QPageSize::Letter : QPageSize::A4));
         pdf.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
         paintMedicineList(list, pdf);
     }
     // The list tells of the household's medicines: its file is the user's alone.
-    platform::saveFileAtomically(file, buffer.data(), platform::kOwnerOnly, QStringLiteral("the medicine list"));
+    platform::saveFileAtomically(file, buffer.data(), platform::kOwnerOnly, QCoreApplication::translate("vantrel::printedlist", "the medicine list"));
 }
 
 } // namespace vantrel

@@ -72,7 +72,7 @@ void TimeBox::finishTyping() {
         m_refusal.clear();
         setTime(typed);
     } else {
-        m_refusal = QStringLiteral("\"%1\" is not a time. Type a time such as 9:30 AM.").arg(m_typed);
+        m_refusal = tr("\"%1\" is not a time. Type a time such as 9:30 AM.").arg(m_typed);
         QToolTip::showText(mapToGlobal(QPoint(0, height())), m_refusal, this);
     }
     lineEdit()->setText(textFromDateTime(dateTime()));
