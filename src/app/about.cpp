@@ -57,7 +57,7 @@ TfrmAbout2::TfrmAbout2(QWidget* mainWindow) : QDialog(mainWindow) {
     layout->addWidget(separator(this));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("btnOK"));
     ok->setDefault(true);
     buttons->addWidget(ok);

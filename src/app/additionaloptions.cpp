@@ -1,10 +1,14 @@
 #include "app/additionaloptions.h"
 
 #include "ui/dialogs.h"
+#include "ui/language.h"
 #include "ui/messages.h"
+#include "ui/textsize.h"
+#include "widgets/textfit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,12 +22,12 @@ namespace {
 QLineEdit* number(const char* name, QWidget* parent) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(QString::fromLatin1(name));
-    e->setFixedWidth(44);
+    e->setFixedWidth(grown(44, e));
     return e;
 }
 
-QCheckBox* box(const char* name, const char* text, QWidget* parent, QLayout* layout) {
-    auto* c = new QCheckBox(QString::fromLatin1(text), parent);
+QCheckBox* box(const char* name, const QString& text, QWidget* parent, QLayout* layout) {
+    auto* c = new QCheckBox(text, parent);
     c->setObjectName(QString::fromLatin1(name));
     layout->addWidget(c);
     return c;
@@ -34,10 +38,10 @@ TfrmAdditionalOptions::TfrmAdditionalOptions(Context& ctx, QWidget* mainWindow)
     : QDialog(mainWindow), m_ctx(ctx) {
     makeFixedDialog(this, "TfrmAdditionalOptions", tr("Additional Options"));
     auto* layout = new QVBoxLayout(this);
-    m_autoStart = box("chkAutoStart", "Auto-Start Vantrel Planner on Windows Startup", this, layout);
-    m_disable = box("chkDisableNotifs", "Disable All Notifications", this, layout);
-    m_usPhone = box("chkUSPhone", "Use U.S. Phone Format", this, layout);
-    m_wake = box("chkWake", "Wake System From Standby/Hybernation", this, layout);
+    m_autoStart = box("chkAutoStart", tr("Auto-Start Vantrel Planner on Windows Startup"), this, layout);
+    m_disable = box("chkDisableNotifs", tr("Disable All Notifications"), this, layout);
+    m_usPhone = box("chkUSPhone", tr("Use U.S. Phone Format"), this, layout);
+    m_wake = box("chkWake", tr("Wake System From Standby/Hybernation"), this, layout);
     // Reminded again: "Remind again every [10] minutes until a dose is marked taken or skipped,
     // at most [3] times".
     auto* again = new QGroupBox(tr("Reminders"), this);
@@ -55,13 +59,13 @@ TfrmAdditionalOptions::TfrmAdditionalOptions(Context& ctx, QWidget* mainWindow)
     second->addSpacing(22);
     second->addWidget(new QLabel(tr("or skipped, at most"), again));
     second->addWidget(teRemindTimes);
-    second->addWidget(new QLabel(QStringLiteral("times"), again));
+    second->addWidget(new QLabel(tr("times"), again));
     second->addStretch(1);
     auto* third = new QHBoxLayout;
     teCatchUpHours = number("teCatchUpHours", again);
     third->addWidget(new QLabel(tr("At start, show reminders missed in the last"), again));
     third->addWidget(teCatchUpHours);
-    third->addWidget(new QLabel(QStringLiteral("hours"), again));
+    third->addWidget(new QLabel(tr("hours"), again));
     third->addStretch(1);
     auto* fourth = new QHBoxLayout;
     cbShowRemindersAs = new QComboBox(again);
@@ -76,6 +80,24 @@ TfrmAdditionalOptions::TfrmAdditionalOptions(Context& ctx, QWidget* mainWindow)
     al->addLayout(third);
     al->addLayout(fourth);
     layout->addWidget(again);
+    // How the windows read: their text size, and their language.
+    auto* reading = new QGroupBox(tr("Text and Language"), this);
+    reading->setObjectName(QStringLiteral("gbTextAndLanguage"));
+    auto* rl = new QGridLayout(reading);
+    cbTextSize = new QComboBox(reading);
+    cbTextSize->setObjectName(QStringLiteral("cbTextSize"));
+    cbTextSize->addItems({tr("Normal"), tr("Large"), tr("Larger")});
+    rl->addWidget(new QLabel(tr("Text size:"), reading), 0, 0);
+    rl->addWidget(cbTextSize, 0, 1);
+    cbLanguage = new QComboBox(reading);
+    cbLanguage->setObjectName(QStringLiteral("cbLanguage"));
+    cbLanguage->addItem(tr("The desktop's (%1)").arg(languageName(chosenLanguage(QString()))), QString());
+    for (const QString& language : QStringList{QStringLiteral("en")} + shippedLanguages())
+        cbLanguage->addItem(languageName(language), language);
+    rl->addWidget(new QLabel(tr("Language:"), reading), 1, 0);
+    rl->addWidget(cbLanguage, 1, 1);
+    rl->setColumnStretch(2, 1);
+    layout->addWidget(reading);
     QPushButton* ok = addDialogButtons(this, layout, "btnOK", "btnCancel");
     setFixedSize(sizeHint());
     connect(ok, &QPushButton::clicked, this, &TfrmAdditionalOptions::btnOKClick);
@@ -90,6 +112,8 @@ TfrmAdditionalOptions::TfrmAdditionalOptions(Context& ctx, QWidget* mainWindow)
     teRemindTimes->setText(QString::number(ctx.settings.RemindAgainTimes));
     teCatchUpHours->setText(QString::number(ctx.settings.CatchUpHours));
     cbShowRemindersAs->setCurrentIndex(std::clamp(ctx.settings.ShowRemindersAs, 0, 2));
+    cbTextSize->setCurrentIndex(static_cast<int>(textSizeOf(ctx.settings.TextSize)));
+    cbLanguage->setCurrentIndex(std::max(0, cbLanguage->findData(ctx.settings.Language)));
 }
 
 // What the reminder boxes hold, or the message of the first that is no whole number in its range.
@@ -126,7 +150,18 @@ void TfrmAdditionalOptions::btnOKClick() {
     s.DisableNotifs = m_disable->isChecked();
     s.PhoneFormat = m_usPhone->isChecked() ? 0 : 1;
     s.allowwake = m_wake->isChecked();
+    // A new size shows at once; a new language from the next start, as every window is made in it.
+    const int size = cbTextSize->currentIndex();
+    const bool sizeChanged = static_cast<int>(textSizeOf(s.TextSize)) != size;
+    if (sizeChanged || s.TextSize >= 0) s.TextSize = size;
+    if (sizeChanged) applyTextSize(textSizeOf(size));
+    const QString language = cbLanguage->currentData().toString();
+    const bool languageChanged = chosenLanguage(language) != chosenLanguage(s.Language);
+    s.Language = language;
     m_ctx.saveSettings();
+    if (languageChanged)
+        Messages::info(parentWidget(), tr("Vantrel Planner will speak %1 from its next start.")
+                                           .arg(languageName(chosenLanguage(language))));
 }
 
 } // namespace vantrel

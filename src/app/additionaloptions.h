@@ -27,6 +27,8 @@ private:
     Context& m_ctx;
     QCheckBox *m_autoStart, *m_disable, *m_usPhone, *m_wake, *chkRemindAgain;
     QLineEdit *teRemindMinutes, *teRemindTimes, *teCatchUpHours;
+    QComboBox* cbTextSize = nullptr;
+    QComboBox* cbLanguage = nullptr;
     QComboBox* cbShowRemindersAs;
 };
 

@@ -15,6 +15,7 @@
 #include "session/context.h"
 #include "sync/caldav.h"
 #include "sync/profilesync.h"
+#include "ui/language.h"
 #include "ui/printedlist.h"
 #include "ui/texts.h"
 
@@ -131,6 +132,7 @@ int runCommandTask(const StartupOptions& o, int argc, char** argv) {
     try {
         Context ctx;
         setUpContext(ctx, systemSetup(o.dataDir));
+        applyLanguage(chosenLanguage(ctx.settings.Language));
         data::Database::prepareFolder(ctx.DataDir);
         // The tables belong to one program at a time: opening them tidies and may upgrade them,
         // which must never run beside a planner at work on them, and a running planner would not

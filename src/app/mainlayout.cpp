@@ -20,6 +20,7 @@
 #include "ui/dialogs.h"
 #include "ui/messages.h"
 #include "widgets/navbar.h"
+#include "widgets/textfit.h"
 
 #include <QHBoxLayout>
 #include <QShortcut>
@@ -77,6 +78,9 @@ void TfrmMain::buildLayout() {
     dxSideBar1->addItem(programIcon(QStringLiteral("calendar")), tr("Calendar"));
     dxSideBar1->addItem(programIcon(QStringLiteral("history")), tr("History"));
     navLayout->addWidget(dxSideBar1);
+    // As wide as the items' captions need, in the language and text size in use.
+    Panel1->setMinimumWidth(std::max(90, dxSideBar1->sizeHint().width() + 4));
+    Panel1->setMaximumWidth(std::max(150, Panel1->minimumWidth()));
     connect(dxSideBar1, &NavBar::itemClicked, this, &TfrmMain::dxSideBar1ItemClick);
     // Ctrl+1 to Ctrl+4 show the pages from the keyboard, as a click on their items does.
     for (int i = 0; i < dxSideBar1->count(); ++i) {
@@ -111,7 +115,7 @@ void TfrmMain::buildLayout() {
 
     auto* status = new QStatusBar(this);
     status->setObjectName(QStringLiteral("StatusBar1"));
-    status->setFixedHeight(18);
+    status->setFixedHeight(grown(18, status));
     setStatusBar(status);
 }
 

@@ -568,7 +568,7 @@ void TfrmMain::closeEvent(QCloseEvent* e) {
         Messages::error(this, failure);
         // Closing to the notification area waits for a save that works; exiting may go on
         // once the user knows what is lost.
-        if (!mayClose || !Messages::confirm(this, QStringLiteral("The settings could not be saved. Exit "
+        if (!mayClose || !Messages::confirm(this, tr("The settings could not be saved. Exit "
                                                                  "Vantrel Planner anyway?"))) {
             m_ctx.ExitRequested = false;
             e->ignore();

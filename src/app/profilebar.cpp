@@ -5,6 +5,7 @@
 #include "plans/household.h"
 #include "plans/doselog.h"
 #include "ui/messages.h"
+#include "widgets/textfit.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -18,7 +19,7 @@ namespace vantrel {
 ProfileBar::ProfileBar(PageHost& host, QWidget* navigation, QWidget* parent)
     : QWidget(parent), m_host(host), m_navigation(navigation) {
     setObjectName(QStringLiteral("Panel40"));
-    setFixedHeight(23);
+    setFixedHeight(grown(23, this));
     auto* bar = new QHBoxLayout(this);
     bar->setContentsMargins(4, 0, 4, 0);
     Label24 = new QLabel(tr("Current Profile:"), this);
@@ -26,7 +27,7 @@ ProfileBar::ProfileBar(PageHost& host, QWidget* navigation, QWidget* parent)
     cbPatient = new QComboBox(this);
     cbPatient->setObjectName(QStringLiteral("cbPatient"));
     cbPatient->setEditable(false);
-    cbPatient->setFixedWidth(153);
+    cbPatient->setFixedWidth(grown(153, cbPatient));
     btnAddProfile = new QPushButton(tr("Add Profile"), this);
     btnAddProfile->setObjectName(QStringLiteral("btnAddProfile"));
     btnRemoveProfile = new QPushButton(tr("Remove Profile"), this);

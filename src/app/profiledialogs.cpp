@@ -29,7 +29,7 @@ TfrmFirstProfile::TfrmFirstProfile(Context& ctx, plans::Household& household, QW
     heading->setStyleSheet(QStringLiteral("color: navy; font-weight: bold; font-size: 14pt;"));
     layout->addWidget(heading);
     auto* text = new QLabel(
-        QStringLiteral("Since Vantrel Planner features the ability to use multiple profiles, please "
+        tr("Since Vantrel Planner features the ability to use multiple profiles, please "
                        "enter your name or the name of the person for the first profile:"),
         this);
     text->setWordWrap(true);

@@ -13,8 +13,10 @@
 #include "platform/qt/savefile.h"
 #include "platform/singleinstance.h"
 #include "session/context.h"
+#include "ui/language.h"
 #include "ui/messages.h"
 #include "ui/plannerstyle.h"
+#include "ui/textsize.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -53,7 +55,7 @@ QString keepDamagedCopy(const QString& path) {
 
 void reportDamagedSettings(Context& ctx, const QString& path, const QString& problem) {
     const QString copy = keepDamagedCopy(path);
-    ctx.tellAtStart(QStringLiteral("The settings file \"%1\" is damaged (%2).\nA copy was kept as \"%3\"; "
+    ctx.tellAtStart(QCoreApplication::translate("vantrel::startup", "The settings file \"%1\" is damaged (%2).\nA copy was kept as \"%3\"; "
                                    "settings that could not be read have their default values.")
                         .arg(QDir::toNativeSeparators(path), problem, QDir::toNativeSeparators(copy)));
 }
@@ -65,7 +67,7 @@ void loadOrCreateSettings(Context& ctx, int screenHeight, const QString& path, c
     SetDefaultSettings(ctx.settings, screenHeight, country);
     ctx.store = platform::openSettingsFile(path.toStdString());
     if (ctx.store->unreadable()) {
-        ctx.tellAtStart(QStringLiteral("The settings file \"%1\" cannot be read. It is left as it is, "
+        ctx.tellAtStart(QCoreApplication::translate("vantrel::startup", "The settings file \"%1\" cannot be read. It is left as it is, "
                                        "the default settings are used, and nothing is saved to it "
                                        "until the program is started again.")
                             .arg(QDir::toNativeSeparators(path)));
@@ -81,7 +83,7 @@ void loadOrCreateSettings(Context& ctx, int screenHeight, const QString& path, c
             const QString copy = keepDamagedCopy(path);
             if (!generalProblem.isEmpty())
                 ctx.tellAtStart(
-                    QStringLiteral("%1 in the settings file \"%2\". It and the general settings "
+                    QCoreApplication::translate("vantrel::startup", "%1 in the settings file \"%2\". It and the general settings "
                                    "after it have their default values; a copy of the file "
                                    "was kept as \"%3\".")
                         .arg(generalProblem, QDir::toNativeSeparators(path), QDir::toNativeSeparators(copy)));
@@ -117,10 +119,10 @@ QString folderHeldText(const platform::DataFolderLock& lock, const QString& data
     const QString folder = QDir::toNativeSeparators(dataDir);
     if (!h.otherComputer) {
         if (commandLine)
-            return QStringLiteral("Vantrel Planner is running on the tables in \"%1\". Use its File "
+            return QCoreApplication::translate("vantrel::startup", "Vantrel Planner is running on the tables in \"%1\". Use its File "
                                   "menu, or end it and try again.")
                 .arg(folder);
-        return QStringLiteral("Vantrel Planner is already running on the tables in \"%1\" (process %2), "
+        return QCoreApplication::translate("vantrel::startup", "Vantrel Planner is already running on the tables in \"%1\" (process %2), "
                               "perhaps in another session. This start ends and leaves them to it.")
             .arg(folder)
             .arg(h.pid);
@@ -206,6 +208,9 @@ int runPlanner(int argc, char** argv) {
     app.setQuitOnLastWindowClosed(false);
     setUpContext(ctx, systemSetup(options.dataDir));
     startupStep("settings read");
+    // The windows speak the language chosen (the desktop's at first) at the size chosen.
+    applyLanguage(chosenLanguage(ctx.settings.Language));
+    applyTextSize(textSizeOf(ctx.settings.TextSize));
 
     // One program on a data folder, whatever session it runs in.
     const auto stopStart = [](const QString& text) {

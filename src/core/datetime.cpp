@@ -74,6 +74,30 @@ QString formatTime(double v) {
     return QLocale::c().toString(toQDateTime(v).time(), QStringLiteral("hh:mm:ss AP"));
 }
 
+namespace {
+bool shownInEnglish() {
+    return QLocale().language() == QLocale::English || QLocale().language() == QLocale::C;
+}
+} // namespace
+
+QString shownDate(double v, const QString& englishForm) {
+    const QDate d = toQDateTime(v).date();
+    if (shownInEnglish()) return QLocale::c().toString(d, englishForm);
+    const QString day = QLocale().toString(d, QLocale::ShortFormat);
+    // A form that names the weekday keeps it, in the language's own short name.
+    return englishForm.startsWith(QLatin1String("ddd")) ? QLocale().toString(d, QStringLiteral("ddd ")) + day : day;
+}
+
+QString shownTime(double v, const QString& englishForm) {
+    const QTime t = toQDateTime(v).time();
+    if (shownInEnglish()) return QLocale::c().toString(t, englishForm);
+    return QLocale().toString(t, QLocale::ShortFormat);
+}
+
+bool shownHoursAreTwelve() {
+    return shownInEnglish() || QLocale().timeFormat(QLocale::ShortFormat).contains(QLatin1String("AP"), Qt::CaseInsensitive);
+}
+
 QString formatDateTime(double v) {
     // As the general date-time text: the time is left out at midnight.
     if (timeOf(v) == 0.0) return formatDate(v);

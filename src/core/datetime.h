@@ -29,6 +29,14 @@ QString formatDate(double v);
 QString formatTime(double v);
 QString formatDateTime(double v);
 
+// What the windows show of a day or a time of day: in English the program's own forms (the form
+// given, as "M/d/yyyy" or "hh:mm AP"), in another language that language's short forms. Stored
+// values, files and e-mails never pass through here.
+QString shownDate(double v, const QString& englishForm = QStringLiteral("M/d/yyyy"));
+QString shownTime(double v, const QString& englishForm = QStringLiteral("hh:mm AP"));
+// The windows use a 12-hour clock (English) or the 24-hour clock of the language chosen.
+bool shownHoursAreTwelve();
+
 // The dates a plan may hold: 1/1/1900 to 12/31/9999. A value outside them, or one that is not a
 // number at all (infinite, NaN), is a value no rule can use.
 constexpr double kFirstUsable = 2.0;      // 1/1/1900

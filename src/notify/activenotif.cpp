@@ -6,6 +6,7 @@
 #include "session/context.h"
 #include "ui/dialogs.h"
 #include "widgets/accessible.h"
+#include "widgets/textfit.h"
 #include "ui/messages.h"
 #include "ui/texts.h"
 
@@ -28,7 +29,7 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int
     l->setObjectName(QString::fromLatin1(name));
     l->setTextFormat(Qt::PlainText); // names and texts are shown as typed, never as markup
     l->move(x, y);
-    l->resize(parent->width() - x - 4, 16);
+    l->resize(parent->width() - x - 4, grown(16, parent));
     return l;
 }
 
@@ -46,33 +47,35 @@ TfrmActiveNotif::TfrmActiveNotif(Context& ctx, const ReminderOccurrence& o)
     makeFixedDialog(this, "TfrmActiveNotif", tr("Vantrel Notification"),
                     Qt::WindowSystemMenuHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(kClientWidth, kClientHeight);
+    // The window is drawn for the normal text; a larger text grows it and all within it alike.
+    const auto px = [this](int designed) { return grown(designed, this); };
+    setFixedSize(px(kClientWidth), px(kClientHeight));
 
-    notifname = label(this, "notifname", tr("Notification:"), 8, 8);
-    notifdelay = label(this, "notifdelay", tr("Appointment Occurs In X Minutes"), 8, 24);
-    Label2 = label(this, "Label2", tr("Notification Message:"), 8, 46);
+    notifname = label(this, "notifname", tr("Notification:"), 8, px(8));
+    notifdelay = label(this, "notifdelay", tr("Appointment Occurs In X Minutes"), 8, px(24));
+    Label2 = label(this, "Label2", tr("Notification Message:"), 8, px(46));
     notifmsg = new QPlainTextEdit(this);
     notifmsg->setObjectName(QStringLiteral("notifmsg"));
     notifmsg->setReadOnly(true);
     notifmsg->setAccessibleName(tr("Notification Message"));
-    notifmsg->setGeometry(8, 64, 265, 49);
+    notifmsg->setGeometry(8, px(64), px(265), px(49));
 
     auto* strip = new QWidget(this);
     strip->setObjectName(QStringLiteral("Panel1"));
-    strip->setGeometry(0, kClientHeight - 41, kClientWidth, 41);
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), strip);
+    strip->setGeometry(0, px(kClientHeight - 41), px(kClientWidth), px(41));
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), strip);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(104, 8, 81, 25);
+    BitBtn1->setGeometry(px(104), px(8), px(81), px(25));
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &TfrmActiveNotif::BitBtn1Click);
     MediaPlayer2 = new QWidget(strip);
     MediaPlayer2->setObjectName(QStringLiteral("MediaPlayer2"));
-    MediaPlayer2->setGeometry(248, 8, 30, 25);
+    MediaPlayer2->setGeometry(px(248), px(8), px(30), px(25));
     m_stop = new QPushButton(style()->standardIcon(QStyle::SP_MediaStop), QString(), MediaPlayer2);
     m_stop->setObjectName(QStringLiteral("btnStop"));
     m_stop->setToolTip(tr("Stop"));
     m_stop->setAccessibleName(tr("Stop"));
-    m_stop->setGeometry(0, 0, 30, 25);
+    m_stop->setGeometry(0, 0, px(30), px(25));
     m_stop->setEnabled(false);
     connect(m_stop, &QPushButton::clicked, this, [this] {
         if (m_player) m_player->stop();
@@ -92,8 +95,8 @@ TfrmActiveNotif::TfrmActiveNotif(Context& ctx, const ReminderOccurrence& o)
 
     if (r.NOTIFTEXT.isEmpty()) {
         // The top stays where it is, so the shorter window ends higher on the screen.
-        setFixedSize(kClientWidth, kShortHeight);
-        strip->move(0, kShortHeight - 41);
+        setFixedSize(px(kClientWidth), px(kShortHeight));
+        strip->move(0, px(kShortHeight - 41));
         Label2->hide();
         notifmsg->hide();
     }
@@ -117,12 +120,12 @@ TfrmActiveNotif::TfrmActiveNotif(Context& ctx, const ReminderOccurrence& o)
     QWidget* above = notifname;
     if (o.showPerson) {
         auto* person =
-            label(this, "lblFor", QStringLiteral("For: ") + displayText(o.personName, kShortDisplay), 8, 0);
-        insertBelow(notifname, person, 16);
+            label(this, "lblFor", tr("For: %1").arg(displayText(o.personName, kShortDisplay)), 8, 0);
+        insertBelow(notifname, person, px(16));
         above = person;
     }
     if (dose && o.amount.said())
-        insertBelow(above, label(this, "lblAmount", tr("Dose: %1").arg(displayText(o.amount.text(), kShortDisplay)), 8, 0), 16);
+        insertBelow(above, label(this, "lblAmount", tr("Dose: %1").arg(displayText(o.amount.text(), kShortDisplay)), 8, 0), px(16));
     buildAnswers(strip);
     if (o.lowOnPills)
         addLineAboveButtons("lblRefill", refillText(o.itemName, displayText(o.personName, kShortDisplay), *o.lowOnPills),
@@ -132,27 +135,28 @@ TfrmActiveNotif::TfrmActiveNotif(Context& ctx, const ReminderOccurrence& o)
 // A dose is answered taken, skipped or snoozed, in a row of its own above the OK strip; an
 // appointment can be snoozed, from the strip itself.
 void TfrmActiveNotif::buildAnswers(QWidget* strip) {
+    const auto px = [this](int designed) { return grown(designed, this); };
     QWidget* row = strip;
-    int x = 8;
+    int x = px(8);
     if (m_occurrence.dose()) {
         row = new QWidget(this);
         row->setObjectName(QStringLiteral("Panel2"));
-        row->setGeometry(0, strip->y(), kClientWidth, kAnswerRow);
-        strip->move(strip->x(), strip->y() + kAnswerRow);
-        setFixedSize(width(), height() + kAnswerRow);
+        row->setGeometry(0, strip->y(), width(), px(kAnswerRow));
+        strip->move(strip->x(), strip->y() + px(kAnswerRow));
+        setFixedSize(width(), height() + px(kAnswerRow));
         const auto button = [&](const char* name, const QString& text, plans::Answer state) {
             auto* b = new QPushButton(text, row);
             b->setObjectName(QString::fromLatin1(name));
-            b->setGeometry(x, 4, 84, 25);
-            x += 92;
+            b->setGeometry(x, px(4), px(84), px(25));
+            x += px(92);
             connect(b, &QPushButton::clicked, this, [this, state] { answer(state); });
         };
-        button("btnTaken", QStringLiteral("&Taken"), plans::Answer::Taken);
-        button("btnSkip", QStringLiteral("&Skip"), plans::Answer::Skipped);
+        button("btnTaken", tr("&Taken"), plans::Answer::Taken);
+        button("btnSkip", tr("&Skip"), plans::Answer::Skipped);
     }
-    btnSnooze = new QPushButton(QStringLiteral("S&nooze"), row);
+    btnSnooze = new QPushButton(tr("S&nooze"), row);
     btnSnooze->setObjectName(QStringLiteral("btnSnooze"));
-    btnSnooze->setGeometry(x, m_occurrence.dose() ? 4 : 8, m_occurrence.dose() ? 86 : 81, 25);
+    btnSnooze->setGeometry(x, px(m_occurrence.dose() ? 4 : 8), px(m_occurrence.dose() ? 86 : 81), px(25));
     m_snoozeMenu = new QMenu(btnSnooze);
     m_snoozeMenu->setObjectName(QStringLiteral("SnoozeMenu"));
     for (int minutes : kSnoozeMinutes) {
@@ -283,7 +287,7 @@ TfrmActiveNotif* TfrmActiveNotif::open(Context& ctx, const ReminderOccurrence& o
     const int screenHeight = screen ? screen->geometry().height() : 768;
     const int frame = w->frameGeometry().height() - w->height();
     const int titleBar = std::max(frame, w->style()->pixelMetric(QStyle::PM_TitleBarHeight));
-    w->move(10 + stacked * titleBar, screenHeight - (kClientHeight + frame) - 50 - stacked * titleBar);
+    w->move(10 + stacked * titleBar, screenHeight - (grown(kClientHeight, w) + frame) - 50 - stacked * titleBar);
     // A window grown for a long name or a sound problem is kept off the task bar.
     w->keepOnScreen();
     w->raise();

@@ -34,7 +34,7 @@ bool same(const ReminderOccurrence& a, const ReminderOccurrence& b) {
 
 QString TfrmDoseGroup::headline(const QList<ReminderOccurrence>& doses) {
     const ReminderOccurrence& first = doses.value(0);
-    const QString at = QLocale::c().toString(dt::toQDateTime(dt::roundToSecond(first.eventTime)).time(), QStringLiteral("h:mm AP"));
+    const QString at = dt::shownTime(dt::roundToSecond(first.eventTime), QStringLiteral("h:mm AP"));
     return tr("%1 doses for %2 at %3").arg(doses.size()).arg(displayText(first.personName, kShortDisplay), at);
 }
 
@@ -121,7 +121,7 @@ void TfrmDoseGroup::build() {
     auto* takeAll = new QPushButton(tr("Take &All"), this);
     takeAll->setObjectName(QStringLiteral("btnTakeAll"));
     connect(takeAll, &QPushButton::clicked, this, [this] { answerAll(plans::Answer::Taken); });
-    btnSnooze = new QPushButton(QStringLiteral("S&nooze"), this);
+    btnSnooze = new QPushButton(tr("S&nooze"), this);
     btnSnooze->setObjectName(QStringLiteral("btnSnooze"));
     m_snoozeMenu = new QMenu(btnSnooze);
     m_snoozeMenu->setObjectName(QStringLiteral("SnoozeMenu"));
@@ -132,7 +132,7 @@ void TfrmDoseGroup::build() {
     }
     connect(m_snoozeMenu, &QMenu::aboutToShow, this, &TfrmDoseGroup::updateSnooze);
     btnSnooze->setMenu(m_snoozeMenu);
-    auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), this);
     ok->setObjectName(QStringLiteral("BitBtn1"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QWidget::close);

@@ -3,6 +3,7 @@
 #include "session/context.h"
 #include "ui/dialogs.h"
 #include "ui/messages.h"
+#include "widgets/textfit.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -36,8 +37,7 @@ Tfrmemail::Tfrmemail(Context& ctx, QWidget* mainWindow) : QDialog(mainWindow), m
     ml->addWidget(dialogNote(tr("Allows Vantrel Planner to send email or page directly."), method));
     ml->addWidget(rbMAPI);
     ml->addWidget(
-        dialogNote(QStringLiteral(
-                 "Sends message via a MAPI-compliant email program such as Outlook or Outlook Express."),
+        dialogNote(tr("Sends message via a MAPI-compliant email program such as Outlook or Outlook Express."),
              method));
     layout->addWidget(method);
 
@@ -52,12 +52,12 @@ Tfrmemail::Tfrmemail(Context& ctx, QWidget* mainWindow) : QDialog(mainWindow), m
     teSMTPPass->setEchoMode(QLineEdit::Password);
     sl->addRow(tr("SMTP Server Name:"), teHost);
     sl->addRow(
-        dialogNote(QStringLiteral("Please enter the name of your SMTP server.  You can find this setting by either "
+        dialogNote(tr("Please enter the name of your SMTP server.  You can find this setting by either "
                             "checking your email program or by contacting your Internet provider."),
              smtp));
     sl->addRow(tr("Reply-To Address:"), teReply);
     sl->addRow(
-        dialogNote(QStringLiteral("Enter your email address which you would like use as the default reply-to "
+        dialogNote(tr("Enter your email address which you would like use as the default reply-to "
                             "address."),
              smtp));
     sl->addRow(
@@ -71,7 +71,7 @@ Tfrmemail::Tfrmemail(Context& ctx, QWidget* mainWindow) : QDialog(mainWindow), m
     teReplyToM = edit("teReplyToM", mapi);
     mpl->addRow(tr("Reply-To Address:"), teReplyToM);
     mpl->addRow(
-        dialogNote(QStringLiteral("Enter your email address which you would like use as the default reply-to "
+        dialogNote(tr("Enter your email address which you would like use as the default reply-to "
                             "address."),
              mapi));
     m_pages->addWidget(smtp);
@@ -96,7 +96,8 @@ Tfrmemail::Tfrmemail(Context& ctx, QWidget* mainWindow) : QDialog(mainWindow), m
     teReplyToM->setText(s.ReplyToAddress);
     teSMTPUser->setText(s.SMTPUser);
     teSMTPPass->setText(s.SMTPPass);
-    setFixedWidth(440);
+    setFixedWidth(grown(440, this));
+    fitWrappedLabels(this);
     placeDialog(this, mainWindow, Placement::Centred);
 }
 

@@ -30,7 +30,7 @@ QTableWidgetItem* cell(const QString& text) {
 }
 
 QString whenText(double v) {
-    return dt::formatDate(v) + QLatin1Char(' ') + QLocale::c().toString(dt::toQDateTime(v).time(), QStringLiteral("hh:mm AP"));
+    return dt::shownDate(v) + QLatin1Char(' ') + dt::shownTime(v);
 }
 
 } // namespace
@@ -76,8 +76,9 @@ TfrmMissedReminders::TfrmMissedReminders(const QList<ReminderOccurrence>& missed
             row->setContentsMargins(2, 0, 2, 0);
             row->setSpacing(4);
             for (const auto& [name, text, state] :
-                 {std::tuple{"btnTaken%1", "Taken", plans::Answer::Taken}, std::tuple{"btnSkipped%1", "Skipped", plans::Answer::Skipped}}) {
-                auto* b = new QPushButton(QString::fromLatin1(text), answers);
+                 {std::tuple{"btnTaken%1", QT_TR_NOOP("Taken"), plans::Answer::Taken},
+                  std::tuple{"btnSkipped%1", QT_TR_NOOP("Skipped"), plans::Answer::Skipped}}) {
+                auto* b = new QPushButton(tr(text), answers);
                 b->setObjectName(QString::fromLatin1(name).arg(r));
                 b->setMinimumWidth(b->sizeHint().width());
                 row->addWidget(b);

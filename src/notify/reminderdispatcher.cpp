@@ -385,8 +385,11 @@ void ReminderDispatcher::notifyDesktop(const ReminderOccurrence& o, bool windowI
     n.desktopEntry = QStringLiteral("vantrel-planner");
     n.summary = reminderHeadline(o);
     QStringList body;
-    if (!o.personName.isEmpty()) body << QStringLiteral("For: ") + displayText(o.personName, kShortDisplay);
-    body << QStringLiteral("At ") + dt::formatDateTime(dt::roundToSecond(o.eventTime));
+    if (!o.personName.isEmpty()) body << tr("For: %1").arg(displayText(o.personName, kShortDisplay));
+    const double at = dt::roundToSecond(o.eventTime);
+    body << tr("At %1").arg(dt::timeOf(at) == 0.0 ? dt::shownDate(at)
+                                                  : dt::shownDate(at) + QLatin1Char(' ') +
+                                                        dt::shownTime(at, QStringLiteral("hh:mm:ss AP")));
     if (o.dose() && o.amount.said()) body << tr("Dose: %1").arg(displayText(o.amount.text(), kShortDisplay));
     if (!o.reminder.NOTIFTEXT.isEmpty()) body << displayText(o.reminder.NOTIFTEXT, kLongDisplay);
     if (o.lowOnPills) body << refillText(o.itemName, displayText(o.personName, kShortDisplay), *o.lowOnPills);

@@ -156,10 +156,10 @@ QString repeatWords(const Plan& p) {
     if (p.REPTYPE == Repeat::Daily) return QCoreApplication::translate("vantrel::occurrences", "Daily");
     if (p.REPTYPE == Repeat::EveryNDays) return QCoreApplication::translate("vantrel::occurrences", "Every %1 days").arg(p.repeatDays().trimmed().toInt());
     if (p.REPTYPE != Repeat::Weekly) return QString();
-    static const char* names[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    // "Sun", "Mon" in English; the short names of the language of the windows in another.
     QStringList chosen;
     for (int d = 1; d <= 7; ++d)
-        if (weekdayChosen(p.repeatDays(), d)) chosen << QString::fromLatin1(names[d - 1]);
+        if (weekdayChosen(p.repeatDays(), d)) chosen << QLocale().dayName(d == 1 ? 7 : d - 1, QLocale::ShortFormat);
     return chosen.isEmpty() ? QCoreApplication::translate("vantrel::occurrences", "Weekly") : chosen.join(QStringLiteral(", "));
 }
 

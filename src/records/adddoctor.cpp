@@ -7,6 +7,7 @@
 #include "widgets/memoedit.h"
 #include "ui/messages.h"
 #include "widgets/phoneedit.h"
+#include "widgets/textfit.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -106,7 +107,7 @@ void TfrmAddDoctor::buildControls() {
     dbLastName = lineEdit(m_nameGroup, "dbLastName", 20);
     dbFirstName = lineEdit(m_nameGroup, "dbFirstName", 15);
     dbMI = lineEdit(m_nameGroup, "dbMI", 1);
-    dbMI->setFixedWidth(36);
+    dbMI->setFixedWidth(grown(36, dbMI));
     ng->addWidget(rbSelectDoctor, 0, 0, 1, 6);
     ng->addWidget(cbDoctor, 1, 0, 1, 6);
     ng->addWidget(rbAddDoctor, 2, 0, 1, 6);
@@ -114,7 +115,7 @@ void TfrmAddDoctor::buildControls() {
     ng->addWidget(dbLastName, 3, 1);
     ng->addWidget(new QLabel(tr("First Name:"), m_nameGroup), 3, 2);
     ng->addWidget(dbFirstName, 3, 3);
-    ng->addWidget(new QLabel(QStringLiteral("M.I.:"), m_nameGroup), 3, 4);
+    ng->addWidget(new QLabel(tr("M.I.:"), m_nameGroup), 3, 4);
     ng->addWidget(dbMI, 3, 5);
     layout->addWidget(m_nameGroup);
 
@@ -151,7 +152,7 @@ void TfrmAddDoctor::buildControls() {
     layout->addWidget(new QLabel(tr("Comments:"), this));
     m_comments = new MemoEdit(this);
     m_comments->setObjectName(QStringLiteral("DBMemo1"));
-    m_comments->setFixedHeight(70);
+    m_comments->setFixedHeight(grown(70, m_comments));
     layout->addWidget(m_comments);
 
     QPushButton* ok = addDialogButtons(this, layout, "BitBtn1", "BitBtn2");

@@ -4,6 +4,7 @@
 #include "core/shared.h"
 #include "data/database.h"
 #include "plans/history.h"
+#include "widgets/textfit.h"
 
 #include <QHeaderView>
 #include <QLocale>
@@ -28,7 +29,7 @@ QString captionOf(int column) {
 }
 
 QString shortTime(double v) {
-    return QLocale::c().toString(dt::toQDateTime(v).time(), QStringLiteral("hh:mm AP"));
+    return dt::shownTime(v);
 }
 
 plans::DoseLog::Order orderOf(int column) {
@@ -109,7 +110,7 @@ QString HistoryModel::cellText(int row, int column) const {
     if (!r) return {};
     switch (column) {
     case ColDate:
-        return dt::formatDate(r->EVENTTIME);
+        return dt::shownDate(r->EVENTTIME);
     case ColTime:
         return shortTime(r->EVENTTIME);
     case ColItem:
@@ -118,7 +119,7 @@ QString HistoryModel::cellText(int row, int column) const {
     case ColAnswer:
         return plans::answerText(*r);
     case ColAnswered:
-        return r->ACTEDAT > 0 ? dt::formatDate(r->ACTEDAT) + QLatin1Char(' ') + shortTime(r->ACTEDAT) : QString();
+        return r->ACTEDAT > 0 ? dt::shownDate(r->ACTEDAT) + QLatin1Char(' ') + shortTime(r->ACTEDAT) : QString();
     case ColNote:
         return displayText(r->NOTE, kShortDisplay);
     default:
@@ -173,7 +174,7 @@ HistoryGrid::HistoryGrid(QWidget* parent) : QTableView(parent), m_model(new Hist
     setTabKeyNavigation(false); // Tab moves on to the buttons; the arrows move among the rows
     setTextElideMode(Qt::ElideRight);
     // Every row has the same height, so the view never measures rows it does not show.
-    verticalHeader()->setDefaultSectionSize(20);
+    verticalHeader()->setDefaultSectionSize(grown(20, this));
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setFixedWidth(12);
     horizontalHeader()->setHighlightSections(false);

@@ -35,7 +35,7 @@ QColor colourOf(std::uint32_t c) {
 }
 
 QString shortTime(double v) {
-    return QLocale::c().toString(dt::toQDateTime(v).time(), QStringLiteral("hh:mm AP"));
+    return dt::shownTime(v);
 }
 
 } // namespace
@@ -238,7 +238,7 @@ void HistoryPage::showSummaries() {
 
 // "Fri 12/26/2025" and a line for each of the day's doses, read when someone points at the day.
 QString HistoryPage::dayTooltip(const QDate& day) const {
-    const QString date = QLocale::c().toString(day, QStringLiteral("ddd M/d/yyyy"));
+    const QString date = dt::shownDate(dt::fromQDateTime(QDateTime(day, QTime(0, 0))), QStringLiteral("ddd M/d/yyyy"));
     QList<plans::DoseLogRow> doses;
     if (m_patientRef >= 0 && m_host.ctx.db.isOpen())
         for (const plans::DoseLogRow& r : plans::DoseLog(m_host.ctx.db)

@@ -9,6 +9,7 @@
 #include "ui/dialogs.h"
 #include "widgets/memoedit.h"
 #include "ui/messages.h"
+#include "widgets/textfit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -72,9 +73,15 @@ void TfrmMedicine::fitScreen() {
     const int at = layout->indexOf(m_info);
     layout->removeWidget(m_info);
     layout->removeWidget(m_pills);
+    layout->removeWidget(m_needed);
+    // The pills and the as-needed limits stand in a column beside the medicine's information.
     auto* row = new QHBoxLayout;
+    auto* beside = new QVBoxLayout;
+    beside->addWidget(m_pills);
+    beside->addWidget(m_needed);
+    beside->addStretch(1);
     row->addWidget(m_info, 1);
-    row->addWidget(m_pills, 0, Qt::AlignTop);
+    row->addLayout(beside);
     layout->insertLayout(at, row);
 }
 
@@ -117,7 +124,7 @@ void TfrmMedicine::buildControls() {
     auto memo = [this](const char* name) {
         auto* m = new MemoEdit(m_info);
         m->setObjectName(QString::fromLatin1(name));
-        m->setFixedHeight(56);
+        m->setFixedHeight(grown(56, m));
         return m;
     };
     DBEdit2 = edit("DBEdit2");
@@ -143,7 +150,7 @@ void TfrmMedicine::buildControls() {
     auto small = [pills](const char* name) {
         auto* e = new QLineEdit(pills);
         e->setObjectName(QString::fromLatin1(name));
-        e->setFixedWidth(48);
+        e->setFixedWidth(grown(48, e));
         return e;
     };
     tePillsOnHand = small("tePillsOnHand");
@@ -159,7 +166,7 @@ void TfrmMedicine::buildControls() {
     pg->setColumnStretch(3, 1);
     layout->addWidget(pills);
     // Taken only when needed, for this person: the advice "Log a Dose" says a dose against.
-    auto* needed = new QGroupBox(tr("As Needed"), this);
+    auto* needed = m_needed = new QGroupBox(tr("As Needed"), this);
     needed->setObjectName(QStringLiteral("AsNeeded"));
     auto* ng = new QGridLayout(needed);
     chkAsNeeded = new QCheckBox(tr("Taken only &when needed"), needed);

@@ -38,6 +38,7 @@ private:
     data::Table tbmedicinelist, tbmlref;
 
     QGroupBox *m_upper, *m_info, *m_pills;
+    QGroupBox* m_needed = nullptr;
     QRadioButton *rbSelectMedicine, *rbAddMedicine;
     QComboBox* cbMedicine;
     QLineEdit *dbMedName, *DBEdit2, *DBEdit3, *DBEdit1;

@@ -50,7 +50,7 @@ TfrmAppointment::TfrmAppointment(Context& ctx, plans::Household& household, Mode
     auto* finish = new QGroupBox(tr("Finish"), this);
     auto* fl = new QVBoxLayout(finish);
     auto* text =
-        new QLabel(QStringLiteral("The appointment and notification have been configured.  Click the "
+        new QLabel(tr("The appointment and notification have been configured.  Click the "
                                   "finish button to add the appointment."),
                    finish);
     text->setWordWrap(true);

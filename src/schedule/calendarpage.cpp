@@ -8,6 +8,7 @@
 #include "schedule/calendarrules.h"
 #include "widgets/navbar.h"
 #include "widgets/plannergrid.h"
+#include "widgets/textfit.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -48,13 +49,12 @@ CalendarPage::CalendarPage(PageHost& host, QWidget* parent) : QWidget(parent), m
     // Display choices.
     auto* options = new QWidget(this);
     options->setObjectName(QStringLiteral("CalendarOptions"));
-    options->setFixedWidth(112);
     auto* ol = new QVBoxLayout(options);
     ol->setContentsMargins(4, 30, 4, 4);
     ol->addWidget(new QLabel(tr("Display:"), options));
     for (const auto& [name, text] :
-         {std::pair{"chkAppointments", "Appointments"}, std::pair{"chkMedicine", "Medicine"}}) {
-        auto* c = new QCheckBox(QString::fromLatin1(text), options);
+         {std::pair{"chkAppointments", QT_TR_NOOP("Appointments")}, std::pair{"chkMedicine", QT_TR_NOOP("Medicine")}}) {
+        auto* c = new QCheckBox(tr(text), options);
         c->setObjectName(QString::fromLatin1(name));
         c->setChecked(true);
         ol->addWidget(c);
@@ -65,19 +65,21 @@ CalendarPage::CalendarPage(PageHost& host, QWidget* parent) : QWidget(parent), m
     }
     auto* days = new QGroupBox(tr("Visible Days"), options);
     auto* dl = new QVBoxLayout(days);
-    m_rb1 = radio("rb1day", "1 Day", days, dl);
-    m_rb3 = radio("rb3days", "3 Days", days, dl);
-    m_rb5 = radio("rb5days", "5 Days", days, dl);
+    m_rb1 = radio("rb1day", tr("1 Day"), days, dl);
+    m_rb3 = radio("rb3days", tr("3 Days"), days, dl);
+    m_rb5 = radio("rb5days", tr("5 Days"), days, dl);
     m_rb1->setChecked(true);
     ol->addWidget(days);
     auto* prec = new QGroupBox(tr("Precision"), options);
     auto* pl = new QVBoxLayout(prec);
-    m_prec15 = radio("rbprec15", "15 min.", prec, pl);
-    m_prec30 = radio("rbprec30", "30 min.", prec, pl);
-    m_prec60 = radio("rbprec60", "60 min.", prec, pl);
+    m_prec15 = radio("rbprec15", tr("15 min."), prec, pl);
+    m_prec30 = radio("rbprec30", tr("30 min."), prec, pl);
+    m_prec60 = radio("rbprec60", tr("60 min."), prec, pl);
     m_prec15->setChecked(true);
     ol->addWidget(prec);
     ol->addStretch(1);
+    // As designed, or as wide as its captions need in the language and text size in use.
+    options->setFixedWidth(std::max(grown(112, options), options->sizeHint().width()));
     outer->addWidget(options);
 
     connect(m_rb1, &QRadioButton::clicked, this, &CalendarPage::rb1dayClick);
@@ -99,12 +101,12 @@ CalendarPage::CalendarPage(PageHost& host, QWidget* parent) : QWidget(parent), m
     split->setChildrenCollapsible(false);
     m_header = new QWidget(split);
     m_header->setObjectName(QStringLiteral("CalendarHeader"));
-    m_header->setFixedHeight(154);
+    m_header->setFixedHeight(grown(154, m_header));
     auto* header = new QVBoxLayout(m_header);
     header->setContentsMargins(0, 0, 0, 0);
     header->setSpacing(0);
     QWidget* title = makeTitleBar(tr("Calendar View"), m_header);
-    title->setFixedHeight(28);
+    title->setFixedHeight(grown(28, title));
     m_hide = new QPushButton(tr("Hide Calendar"), title);
     m_hide->setObjectName(QStringLiteral("Button1"));
     title->layout()->addWidget(m_hide);
@@ -112,7 +114,7 @@ CalendarPage::CalendarPage(PageHost& host, QWidget* parent) : QWidget(parent), m
     header->addWidget(title);
     m_below = new QWidget(m_header);
     auto* hl = new QHBoxLayout(m_below);
-    auto* text = new QLabel(QStringLiteral("The calendar view allows you to view your appointments and "
+    auto* text = new QLabel(tr("The calendar view allows you to view your appointments and "
                                            "medical reminders by time of day.  By "
                                            "default, the current day's schedule is shown below.  To switch "
                                            "dates, click on a date on the calendar."),
@@ -134,7 +136,7 @@ CalendarPage::CalendarPage(PageHost& host, QWidget* parent) : QWidget(parent), m
     m_month->setObjectName(QStringLiteral("MonthCalendar1"));
     m_month->setAccessibleName(tr("Month"));
     m_month->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    m_month->setFixedWidth(230);
+    m_month->setFixedWidth(grown(230, m_month));
     // Small enough for the whole month in the header's height.
     QFont small = m_month->font();
     small.setPointSizeF(small.pointSizeF() * 0.75);
@@ -235,13 +237,13 @@ void CalendarPage::rb5daysClick() {
 // rounding of the small font can make each week a pixel taller than the month's own hint).
 int CalendarPage::shownHeaderHeight() const {
     const QMargins m = m_below->layout()->contentsMargins();
-    return std::max(154, 28 + m.top() + m.bottom() + m_month->minimumSizeHint().height() + 8);
+    return std::max(grown(154, m_header), grown(28, m_header) + m.top() + m.bottom() + m_month->minimumSizeHint().height() + 8);
 }
 
 void CalendarPage::Button1Click() {
     const bool hide = !m_below->isHidden();
     m_below->setVisible(!hide);
-    m_header->setFixedHeight(hide ? 28 : shownHeaderHeight());
+    m_header->setFixedHeight(hide ? grown(28, m_header) : shownHeaderHeight());
     fitHeader();
     m_hide->setText(hide ? tr("Show Calendar") : tr("Hide Calendar"));
 }
@@ -326,7 +328,7 @@ void CalendarPage::tellWriteFailure(const DataError& e) {
         if (ctx.DiskFullTold) return;
         ctx.DiskFullTold = true;
         m_host.tell(
-            QStringLiteral("The disk that holds the tables (\"%1\") is full. The calendar is shown and "
+            tr("The disk that holds the tables (\"%1\") is full. The calendar is shown and "
                            "reminders go on, but changes cannot be saved until there is room on it.")
                 .arg(QDir::toNativeSeparators(ctx.DataDir)));
         return;
@@ -352,13 +354,13 @@ void CalendarPage::showItems(const QList<calendar::Item>& stored) {
 // The whole of an item, however narrow it is drawn: what, for whom, and when.
 QString CalendarPage::toolTipOf(const calendar::Item& item) const {
     const auto time = [](double v) {
-        return QLocale::c().toString(dt::toQDateTime(v).time(), QStringLiteral("h:mm AP"));
+        return dt::shownTime(v, QStringLiteral("h:mm AP"));
     };
-    QString when = QLocale::c().toString(dt::toQDateTime(item.start).date(), QStringLiteral("ddd M/d/yyyy")) +
+    QString when = dt::shownDate(item.start, QStringLiteral("ddd M/d/yyyy")) +
                    QStringLiteral(", ") + time(item.start);
     if (item.end > item.start) when += QStringLiteral(" to ") + time(item.end);
     return displayText(item.subject.isEmpty() ? tr("(no name)") : item.subject, kLongDisplay) +
-           QLatin1Char('\n') + QStringLiteral("For: ") + m_person + QLatin1Char('\n') + when;
+           QLatin1Char('\n') + tr("For: %1").arg(m_person) + QLatin1Char('\n') + when;
 }
 
 QString CalendarPage::personName() const {

@@ -14,8 +14,7 @@
 namespace vantrel::calendar {
 
 QString dayCaption(double day) {
-    return QLocale::c().toString(dt::toQDateTime(std::floor(day)).date(),
-                                 QStringLiteral("ddd, MMM dd, yyyy"));
+    return dt::shownDate(std::floor(day), QStringLiteral("ddd, MMM dd, yyyy"));
 }
 
 } // namespace vantrel::calendar

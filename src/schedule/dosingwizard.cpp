@@ -8,6 +8,7 @@
 #include "ui/messages.h"
 #include "widgets/arrowbox.h"
 #include "widgets/timebox.h"
+#include "widgets/textfit.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -53,9 +54,9 @@ TfrmDosing::TfrmDosing(Context& ctx, plans::Household& household, Mode mode, int
     makeFixedDialog(this, "TfrmDosing", tr("Add Medicine Dosing"));
     buildPages();
     Label15->setText(mode == Mode::Add
-                         ? QStringLiteral("The dose and notification have been configured.  Click the "
+                         ? tr("The dose and notification have been configured.  Click the "
                                           "finish button to add the dose.")
-                         : QStringLiteral("The dose and notification have been configured.  Click the "
+                         : tr("The dose and notification have been configured.  Click the "
                                           "finish button to update the record"));
     // A plan that is no longer there is entered anew.
     if (mode == Mode::Edit && loadPlan(apptId)) {
@@ -93,7 +94,7 @@ void TfrmDosing::buildPages() {
     timesRow->addLayout(timeColumn);
     lstTimes = named(new QListWidget(time), "lstTimes");
     lstTimes->setAccessibleName(tr("Times of day"));
-    lstTimes->setFixedHeight(64);
+    lstTimes->setFixedHeight(grown(64, lstTimes));
     timesRow->addWidget(lstTimes, 1);
     auto* timeButtons = new QVBoxLayout;
     btnAddTime = named(new QPushButton(tr("A&dd Time"), time), "btnAddTime");
@@ -128,7 +129,7 @@ void TfrmDosing::buildPages() {
     auto* amountRow = new QHBoxLayout;
     auto* amountLabel = new QLabel(tr("&Amount of each dose:"), time);
     teAmount = named(new QLineEdit(QStringLiteral("1"), time), "teAmount");
-    teAmount->setFixedWidth(60);
+    teAmount->setFixedWidth(grown(60, teAmount));
     teAmount->setAccessibleName(tr("Amount of each dose"));
     amountLabel->setBuddy(teAmount);
     cbUnit = named(new QComboBox(time), "cbUnit");
@@ -158,7 +159,7 @@ void TfrmDosing::buildPages() {
     rl->addWidget(rbXDays, 3, 0);
     auto* days = new QHBoxLayout;
     teXDays = named(new QLineEdit(QStringLiteral("2"), repeat), "teXDays");
-    teXDays->setFixedWidth(40);
+    teXDays->setFixedWidth(grown(40, teXDays));
     UpDown1 = named(new QSpinBox(repeat), "UpDown1");
     UpDown1->setRange(2, 14);
     UpDown1->setWrapping(false);
@@ -171,10 +172,10 @@ void TfrmDosing::buildPages() {
     rl->addWidget(rbWeekly, 4, 0);
     const char* names[] = {"chkSunday",   "chkMonday", "chkTuesday", "chkWednesday",
                            "chkThursday", "chkFriday", "chkSaturday"};
-    const char* captions[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
     for (int d = 0; d < 7; ++d) {
-        m_days[static_cast<size_t>(d)] =
-            named(new QCheckBox(QString::fromLatin1(captions[d]), repeat), names[d]);
+        // Sunday first; the day's name in the language of the windows ("Sunday" in English).
+        const QString caption = QLocale().dayName(d == 0 ? 7 : d, QLocale::LongFormat);
+        m_days[static_cast<size_t>(d)] = named(new QCheckBox(caption, repeat), names[d]);
         rl->addWidget(m_days[static_cast<size_t>(d)], d < 4 ? 5 : 6, d < 4 ? d : d - 4);
     }
     rl->setRowStretch(7, 1);

@@ -9,6 +9,7 @@
 #include "session/context.h"
 #include "ui/dialogs.h"
 #include "ui/messages.h"
+#include "widgets/textfit.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -32,7 +33,7 @@ PlanWizard::PlanWizard(Context& ctx, plans::Household& household, Mode mode, boo
     btnnext->setObjectName(QStringLiteral("btnnext"));
     btnnext->setDefault(true);
     for (QPushButton* b : {btnprevious, Button3, btnnext})
-        b->setFixedSize(89, 25);
+        b->setFixedSize(std::max(grown(89, b), b->sizeHint().width()), std::max(grown(25, b), b->sizeHint().height()));
     strip->addWidget(btnprevious);
     strip->addStretch(1);
     strip->addWidget(Button3);

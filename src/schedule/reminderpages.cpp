@@ -5,6 +5,7 @@
 #include "ui/dialogs.h"
 #include "ui/messages.h"
 #include "widgets/arrowbox.h"
+#include "widgets/textfit.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -64,7 +65,7 @@ ReminderPages::ReminderPages(Context& ctx, bool appointment, QWidget* dialog)
     ml->addWidget(rbNotifBefore);
     auto* minutes = new QHBoxLayout;
     teNotifXMinutes = named(new QLineEdit(QStringLiteral("15"), time), "teNotifXMinutes");
-    teNotifXMinutes->setFixedWidth(48);
+    teNotifXMinutes->setFixedWidth(grown(48, teNotifXMinutes));
     udNotifXMinutes = named(new QSpinBox(time), "udNotifXMinutes");
     udNotifXMinutes->setRange(1, 60);
     udNotifXMinutes->setValue(15);
@@ -84,7 +85,7 @@ ReminderPages::ReminderPages(Context& ctx, bool appointment, QWidget* dialog)
     auto* pl = new QVBoxLayout(popup);
     pl->addWidget(new QLabel(tr("Enter Text To Be Displayed in Pop-Up Window"), popup));
     Memo2 = named(new QPlainTextEdit(popup), "Memo2");
-    Memo2->setFixedHeight(60);
+    Memo2->setFixedHeight(grown(60, Memo2));
     pl->addWidget(Memo2);
     chkPlayAudio = named(new QCheckBox(tr("Play Audio File"), popup), "chkPlayAudio");
     pl->addWidget(chkPlayAudio);
@@ -92,7 +93,7 @@ ReminderPages::ReminderPages(Context& ctx, bool appointment, QWidget* dialog)
     auto* file = new QHBoxLayout;
     teAudioFile = named(new QLineEdit(popup), "teAudioFile");
     teAudioFile->setEnabled(false); // it follows "Play Audio File", in both wizards
-    Button4 = named(new QPushButton(QStringLiteral("Browse..."), popup), "Button4");
+    Button4 = named(new QPushButton(tr("Browse..."), popup), "Button4");
     Button4->setEnabled(false);
     file->addWidget(teAudioFile, 1);
     file->addWidget(Button4);
@@ -129,9 +130,9 @@ ReminderPages::ReminderPages(Context& ctx, bool appointment, QWidget* dialog)
     teTo = named(new QLineEdit(mail), "teTo");
     teSubject = named(new QLineEdit(mail), "teSubject");
     memMsg = named(new QPlainTextEdit(mail), "memMsg");
-    el->addWidget(new QLabel(QStringLiteral("From: "), mail), 0, 0);
+    el->addWidget(new QLabel(tr("From: "), mail), 0, 0);
     el->addWidget(teFrom, 0, 1);
-    el->addWidget(new QLabel(QStringLiteral("To:"), mail), 1, 0);
+    el->addWidget(new QLabel(tr("To:"), mail), 1, 0);
     el->addWidget(teTo, 1, 1);
     int row = 2;
     if (appointment) {

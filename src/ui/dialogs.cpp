@@ -22,6 +22,16 @@
 
 namespace vantrel {
 
+void fitWrappedLabels(QWidget* window) {
+    // Twice: the first pass may widen nothing but lengthen the window, which the second takes in.
+    for (int pass = 0; pass < 2; ++pass) {
+        window->layout()->activate();
+        for (QLabel* l : window->findChildren<QLabel*>())
+            if (l->wordWrap() && l->width() > 0) l->setMinimumHeight(l->heightForWidth(l->width()));
+        window->adjustSize();
+    }
+}
+
 QLabel* dialogNote(const QString& text, QWidget* parent) {
     auto* l = new QLabel(text, parent);
     l->setWordWrap(true);
@@ -70,7 +80,7 @@ QPushButton* addDialogButtons(QDialog* dialog, QBoxLayout* layout, const char* o
                               const char* cancelName) {
     auto* row = new QHBoxLayout;
     row->addStretch(1);
-    auto* ok = new QPushButton(QStringLiteral("OK"), dialog);
+    auto* ok = new QPushButton(QCoreApplication::translate("vantrel::dialogs", "OK"), dialog);
     ok->setObjectName(QString::fromLatin1(okName));
     ok->setDefault(true);
     row->addWidget(ok);

@@ -28,6 +28,9 @@ void placeDialog(QWidget* dialog, const QWidget* mainWindow, Placement rule);
 // Adds the row of buttons at the foot of a dialog: "OK" (the default), and "Cancel" when a
 // name is given for it, which rejects the dialog. Returns the OK button.
 // A line of explanation under a field of a settings dialog, grey and wrapped.
+// Gives every word-wrapped label of a window of fixed width the height its text needs at the width
+// it is shown with, and the window the height they then need.
+void fitWrappedLabels(QWidget* window);
 QLabel* dialogNote(const QString& text, QWidget* parent);
 
 QPushButton* addDialogButtons(QDialog* dialog, QBoxLayout* layout, const char* okName,

@@ -1,6 +1,7 @@
 #include "widgets/datagrid.h"
 
 #include "core/shared.h"
+#include "widgets/textfit.h"
 
 #include <QHeaderView>
 #include <QHelpEvent>
@@ -19,7 +20,7 @@ DataGrid::DataGrid(QWidget* parent) : QTableWidget(parent) {
     setWordWrap(false);
     // Tab leaves the list for the buttons beside it; the arrows move among the rows.
     setTabKeyNavigation(false);
-    verticalHeader()->setDefaultSectionSize(20);
+    verticalHeader()->setDefaultSectionSize(grown(20, this));
     verticalHeader()->setFixedWidth(12);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setHighlightSections(false);

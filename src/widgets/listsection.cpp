@@ -58,15 +58,19 @@ ListSection buildListSection(QWidget* parent, const ListSectionParts& parts) {
     auto* buttons = new QWidget(s.panel);
     buttons->setObjectName(parts.buttonsPanel);
     fillBackground(buttons);
-    buttons->setFixedWidth(128);
     auto* buttonLayout = new QVBoxLayout(buttons);
     buttonLayout->setContentsMargins(6, 20, 6, 2);
+    // The column is as wide as designed, or as its widest caption needs.
+    int widest = 128;
     for (const auto& [name, text] : parts.buttons) {
         auto* b = new QPushButton(text, buttons);
         b->setObjectName(name);
         buttonLayout->addWidget(b);
         s.buttons.append(b);
+        // Room for a letter's underline mark as well, which the windows add as they open.
+        widest = std::max(widest, b->sizeHint().width() + b->fontMetrics().horizontalAdvance(QLatin1Char('&')) + 12);
     }
+    buttons->setFixedWidth(widest);
     buttonLayout->addStretch(1);
     outer->addWidget(buttons);
     s.coloured = {listPanel, buttons, spacer};

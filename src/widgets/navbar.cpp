@@ -1,6 +1,9 @@
 #include "widgets/navbar.h"
 
 #include "widgets/accessible.h"
+#include "widgets/textfit.h"
+
+#include <QFontMetrics>
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,7 +45,8 @@ void NavBar::addItem(const QIcon& icon, const QString& caption) {
     b->setAutoRaise(true);
     b->setCheckable(true);
     b->setFocusPolicy(Qt::StrongFocus);
-    b->setFixedSize(65, 60);
+    // Wide and tall enough for the caption in the language and at the text size in use.
+    b->setFixedSize(std::max(grown(65, b), b->sizeHint().width() + 4), std::max(60, b->sizeHint().height() + 4));
     // The caption stays white on a dark ground in every state; the current page's item is
     // marked by a darker ground and a light border.
     b->setStyleSheet(QStringLiteral("QToolButton { color: white; background: transparent; border: 1px solid "
@@ -81,7 +85,7 @@ QWidget* makeTitleBar(const QString& caption, QWidget* parent) {
     QPalette p = bar->palette();
     p.setColor(QPalette::Window, QColor(128, 128, 128));
     bar->setPalette(p);
-    bar->setFixedHeight(24);
+    bar->setFixedHeight(grown(24, bar));
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(6, 0, 4, 0);
     auto* label = new QLabel(caption, bar);

@@ -3,6 +3,7 @@
 #include "core/datetime.h"
 #include "core/plannerlayout.h"
 #include "widgets/accessible.h"
+#include "widgets/textfit.h"
 
 #include <QHBoxLayout>
 #include <QHelpEvent>
@@ -28,6 +29,7 @@ constexpr int kMinItemWidth = 36;
 constexpr int kTrack = 6;
 
 QString hourText(int hour) {
+    if (!dt::shownHoursAreTwelve()) return QString::number(hour);
     const int h = hour % 12 == 0 ? 12 : hour % 12;
     return QString::number(h);
 }
@@ -36,7 +38,7 @@ QString hourText(int hour) {
 // The captions over the day columns.
 class PlannerGrid::Header : public QWidget {
 public:
-    explicit Header(PlannerGrid* grid) : QWidget(grid), m_grid(grid) { setFixedHeight(kHeader); }
+    explicit Header(PlannerGrid* grid) : QWidget(grid), m_grid(grid) { setFixedHeight(grown(kHeader, this)); }
     static QFont captionFont(const QFont& base) {
         QFont f = base;
         f.setPointSizeF(f.pointSizeF() * 0.85);
@@ -168,12 +170,14 @@ protected:
             if (m % 60 == 0) {
                 // The hour, with AM or PM under it.
                 p.setPen(palette().color(QPalette::ButtonText));
-                const QRect hour(0, y(m) + 1, kTimeColumn - 4, 14);
+                const int line = QFontMetrics(hourFont).height();
+                const QRect hour(0, y(m) + 1, kTimeColumn - 4, line);
                 p.setFont(hourFont);
                 p.drawText(hour, Qt::AlignRight | Qt::AlignTop, hourText(m / 60));
                 p.setFont(amFont);
-                p.drawText(hour.translated(0, 13), Qt::AlignRight | Qt::AlignTop,
-                           m / 60 < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
+                if (dt::shownHoursAreTwelve())
+                    p.drawText(hour.translated(0, line - 1), Qt::AlignRight | Qt::AlignTop,
+                               m / 60 < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
             }
         }
         p.setFont(itemFont);
@@ -229,13 +233,13 @@ PlannerGrid::PlannerGrid(QWidget* parent) : QWidget(parent) {
     m_prev->setArrowType(Qt::LeftArrow);
     m_prev->setAccessibleName(tr("Previous day"));
     m_prev->setToolTip(tr("Previous day"));
-    m_prev->setFixedSize(kTimeColumn / 2, kHeader);
+    m_prev->setFixedSize(kTimeColumn / 2, grown(kHeader, this));
     m_next = new QToolButton(this);
     m_next->setObjectName(QStringLiteral("plannerNext"));
     m_next->setArrowType(Qt::RightArrow);
     m_next->setAccessibleName(tr("Next day"));
     m_next->setToolTip(tr("Next day"));
-    m_next->setFixedSize(kTimeColumn / 2, kHeader);
+    m_next->setFixedSize(kTimeColumn / 2, grown(kHeader, this));
     m_header = new Header(this);
     top->addWidget(m_prev);
     top->addWidget(m_next);
@@ -270,10 +274,10 @@ QString PlannerGrid::shownCaption(int column) const {
     const int room = columnWidth() - 4;
     if (metrics.horizontalAdvance(whole) <= room) return whole;
     // Shorter forms of the same day: "Thu 12/10", then "12/10".
-    const QDate day = dt::toQDateTime(std::floor(m_firstDay) + column).date();
-    const QString shorter = QLocale::c().toString(day, QStringLiteral("ddd M/d"));
+    const double value = std::floor(m_firstDay) + column;
+    const QString shorter = dt::shownDate(value, QStringLiteral("ddd M/d"));
     if (metrics.horizontalAdvance(shorter) <= room) return shorter;
-    return QLocale::c().toString(day, QStringLiteral("M/d"));
+    return dt::shownDate(value, QStringLiteral("M/d"));
 }
 
 QList<QPair<QRect, const PlannerItem*>> PlannerGrid::placedItems() const {
@@ -338,7 +342,7 @@ void PlannerGrid::setDayCount(int days) {
 void PlannerGrid::setPrecision(int minutes, int rowHeight) {
     const double top = topMinutes();
     m_precision = minutes;
-    m_rowHeight = rowHeight;
+    m_rowHeight = grown(rowHeight, this); // a larger text has taller rows
     m_canvas->setMinimumHeight(dayHeight());
     m_canvas->resize(m_canvas->width(), dayHeight());
     scrollToMinutes(top);

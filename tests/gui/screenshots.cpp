@@ -26,6 +26,8 @@
 #include "support/accessaudit.h"
 #include "support/guifixture.h"
 #include "support/plans.h"
+#include "ui/language.h"
+#include "ui/textsize.h"
 #include "widgets/navbar.h"
 
 #include <QAction>
@@ -55,13 +57,16 @@ void settle() {
         QApplication::processEvents();
 }
 
-// What the walk found that a screen reader would meet without a name.
+// What the walk found that a screen reader would meet without a name, or that a person would
+// see cut off.
 QStringList unnamed;
 
 void save(QWidget* w, const QString& out, const QString& name) {
     settle();
     w->grab().save(out + QLatin1Char('/') + name + QStringLiteral(".png"));
     unnamed << test::unnamedControls(w, name);
+    // A list the user dragged down to a sliver cuts its buttons on purpose.
+    if (!name.startsWith(QLatin1String("restart-"))) unnamed << test::cutTexts(w, name);
 }
 
 // The pages a run opens after an earlier one stored its lists as slivers.
@@ -630,6 +635,18 @@ int main(int argc, char** argv) {
     QStringList args = app.arguments().mid(1);
     // With --audit, the walk is a test: every control of every window it opens must have a name.
     const bool audit = args.removeAll(QStringLiteral("--audit")) > 0;
+    // --lang de and --text-size 2 show the windows as a German reader, or one at the largest
+    // text, sees them.
+    const auto option = [&args](const QString& name) {
+        const int at = args.indexOf(name);
+        if (at < 0 || at + 1 >= args.size()) return QString();
+        const QString value = args.at(at + 1);
+        args.remove(at, 2);
+        return value;
+    };
+    if (const QString language = option(QStringLiteral("--lang")); !language.isEmpty()) applyLanguage(language);
+    if (const QString size = option(QStringLiteral("--text-size")); !size.isEmpty())
+        applyTextSize(textSizeOf(size.toInt()));
     const QString out = args.value(0, QStringLiteral("screens"));
     QDir().mkpath(out);
     allTheRest(out);
@@ -638,7 +655,7 @@ int main(int argc, char** argv) {
     calendarFiles(out);
     if (!audit) return 0;
     for (const QString& line : std::as_const(unnamed))
-        fprintf(stderr, "no name: %s\n", qPrintable(line));
-    fprintf(stderr, "%lld controls without a name\n", static_cast<long long>(unnamed.size()));
+        fprintf(stderr, "%s\n", qPrintable(line));
+    fprintf(stderr, "%lld controls without a name or with a cut text\n", static_cast<long long>(unnamed.size()));
     return unnamed.isEmpty() ? 0 : 1;
 }

@@ -112,10 +112,14 @@ private slots:
             }
     }
 
-    void captionsAreEnglishWhateverTheLocale() {
+    // The captions are in the language of the windows (the default locale the program sets):
+    // English in its own form, another language in that language's short form.
+    void captionsFollowTheLanguageOfTheWindows() {
         const QLocale before;
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         QCOMPARE(dayCaption(at(7, 15)), QStringLiteral("Mon, Dec 07, 2026"));
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QCOMPARE(dayCaption(at(7, 15)), QStringLiteral("Mo. 07.12.26"));
         QLocale::setDefault(before);
     }
 

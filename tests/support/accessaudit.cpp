@@ -3,6 +3,10 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QMetaEnum>
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
 #include <QWidget>
 
 namespace vantrel::test {
@@ -77,6 +81,38 @@ void walk(QAccessibleInterface* iface, const QString& windowName, QStringList& o
 }
 
 } // namespace
+
+QStringList cutTexts(QWidget* window, const QString& windowName) {
+    QStringList out;
+    const auto check = [&](QWidget* w, const QString& text, QSize needed) {
+        if (!w->isVisible() || text.trimmed().isEmpty()) return;
+        // A pixel of rounding is no cut.
+        if (w->width() + 1 >= needed.width() && w->height() + 1 >= needed.height()) return;
+        out << QStringLiteral("%1: '%2' (%3 '%4') needs %5x%6, has %7x%8")
+                   .arg(windowName, text.left(40), QString::fromLatin1(w->metaObject()->className()), w->objectName())
+                   .arg(needed.width())
+                   .arg(needed.height())
+                   .arg(w->width())
+                   .arg(w->height());
+    };
+    for (QLabel* l : window->findChildren<QLabel*>()) {
+        // A label in a scrolled area or a list's cell may be cut on purpose; its tooltip says all.
+        if (l->wordWrap())
+            check(l, l->text(), QSize(0, l->heightForWidth(l->width())));
+        else if (l->textFormat() != Qt::RichText && !Qt::mightBeRichText(l->text()))
+            check(l, l->text(), l->minimumSizeHint());
+    }
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if (auto* tool = qobject_cast<QToolButton*>(b); !tool || tool->toolButtonStyle() != Qt::ToolButtonIconOnly) {
+            QSize needed = b->minimumSizeHint();
+            // A push button's hint holds a margin that a cut would not reach yet.
+            if (qobject_cast<QPushButton*>(b))
+                needed = QSize(b->fontMetrics().horizontalAdvance(QString(b->text()).remove(QLatin1Char('&'))) + 6,
+                               b->fontMetrics().height());
+            check(b, b->text(), needed);
+        }
+    return out;
+}
 
 QStringList unnamedControls(QWidget* window, const QString& windowName) {
     QStringList out, fieldNames;

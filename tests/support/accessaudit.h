@@ -10,4 +10,8 @@ namespace vantrel::test {
 // would reach without a name, each as "window: Role 'objectName' (class)".
 QStringList unnamedControls(QWidget* window, const QString& windowName);
 
+// The labels and buttons of `window` that are shown smaller than their text needs, so that a
+// part of it is cut off, each as "window: 'text' (class 'objectName') needs WxH, has wxh".
+QStringList cutTexts(QWidget* window, const QString& windowName);
+
 } // namespace vantrel::test
