@@ -1,6 +1,7 @@
 #include "app/about.h"
 
 #include "base/version.h"
+#include "core/colorschemes.h"
 #include "ui/dialogs.h"
 
 #include <QFrame>
@@ -34,7 +35,7 @@ TfrmAbout2::TfrmAbout2(QWidget* mainWindow) : QDialog(mainWindow) {
     f.setPixelSize(19);
     f.setBold(true);
     name->setFont(f);
-    name->setStyleSheet(QStringLiteral("color: navy;"));
+    name->setStyleSheet(QStringLiteral("color: %1;").arg(inkName(ink::kHeading)));
     auto* version = new QLabel(tr("Version %1").arg(QStringLiteral(VANTREL_VERSION)), this);
     version->setObjectName(QStringLiteral("lblVersion"));
     auto* picture = new QLabel(this);

@@ -1,5 +1,6 @@
 #include "app/profiledialogs.h"
 
+#include "core/colorschemes.h"
 #include "core/placement.h"
 #include "core/shared.h"
 
@@ -26,7 +27,7 @@ TfrmFirstProfile::TfrmFirstProfile(Context& ctx, plans::Household& household, QW
     makeFixedDialog(this, "TfrmFirstProfile", tr("Vantrel Planner Configuration"));
     auto* layout = new QVBoxLayout(this);
     auto* heading = new QLabel(tr("Welcome to Vantrel Planner."), this);
-    heading->setStyleSheet(QStringLiteral("color: navy; font-weight: bold; font-size: 14pt;"));
+    heading->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; font-size: 14pt;").arg(inkName(ink::kHeading)));
     layout->addWidget(heading);
     auto* text = new QLabel(
         tr("Since Vantrel Planner features the ability to use multiple profiles, please "

@@ -1,5 +1,6 @@
 #include "notify/activenotif.h"
 
+#include "core/colorschemes.h"
 #include "core/datetime.h"
 #include "core/placement.h"
 #include "core/shared.h"
@@ -129,7 +130,7 @@ TfrmActiveNotif::TfrmActiveNotif(Context& ctx, const ReminderOccurrence& o)
     buildAnswers(strip);
     if (o.lowOnPills)
         addLineAboveButtons("lblRefill", refillText(o.itemName, displayText(o.personName, kShortDisplay), *o.lowOnPills),
-                            QStringLiteral("#805000"));
+                            inkName(ink::kWarning));
 }
 
 // A dose is answered taken, skipped or snoozed, in a row of its own above the OK strip; an
@@ -240,7 +241,7 @@ void TfrmActiveNotif::fitNameLine(QWidget* strip) {
 // A line above the buttons says the sound could not play and why; the window grows downwards.
 void TfrmActiveNotif::showSoundProblem(const QString& why) {
     addLineAboveButtons("lblSoundProblem", tr("The sound could not be played: ") + why,
-                        QStringLiteral("#a00000"));
+                        inkName(ink::kProblem));
     keepOnScreen();
 }
 

@@ -1,5 +1,6 @@
 #include "schedule/reminderpages.h"
 
+#include "core/colorschemes.h"
 #include "platform/osinfo.h"
 #include "session/context.h"
 #include "ui/dialogs.h"
@@ -40,7 +41,7 @@ ReminderPages::ReminderPages(Context& ctx, bool appointment, QWidget* dialog)
         appointment ? tr("Select how you would like to be notified of your appointment:")
                     : tr("Select how you would like to be notified of this dose:"),
         type);
-    if (!appointment) question->setStyleSheet(QStringLiteral("color: navy;"));
+    if (!appointment) question->setStyleSheet(QStringLiteral("color: %1;").arg(inkName(ink::kHeading)));
     tl->addWidget(question);
     rbpopup = named(new QRadioButton(tr("Display a pop-up window"), type), "rbpopup");
     rbemail = named(new QRadioButton(tr("Send an email/page"), type), "rbemail");
@@ -137,7 +138,7 @@ ReminderPages::ReminderPages(Context& ctx, bool appointment, QWidget* dialog)
     int row = 2;
     if (appointment) {
         auto* hint = new QLabel(tr("Seperate multiple addresses with semi-colans"), mail);
-        hint->setStyleSheet(QStringLiteral("color: gray;"));
+        hint->setStyleSheet(QStringLiteral("color: %1;").arg(inkName(ink::kHint)));
         el->addWidget(hint, row++, 1);
     }
     el->addWidget(new QLabel(tr("Subject:"), mail), row, 0);

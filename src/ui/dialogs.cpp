@@ -1,5 +1,6 @@
 #include "ui/dialogs.h"
 
+#include "core/colorschemes.h"
 #include "core/placement.h"
 #include "platform/shellopen.h"
 #include "session/context.h"
@@ -35,7 +36,7 @@ void fitWrappedLabels(QWidget* window) {
 QLabel* dialogNote(const QString& text, QWidget* parent) {
     auto* l = new QLabel(text, parent);
     l->setWordWrap(true);
-    l->setStyleSheet(QStringLiteral("color: #404040;"));
+    l->setStyleSheet(QStringLiteral("color: %1;").arg(inkName(ink::kNote)));
     return l;
 }
 

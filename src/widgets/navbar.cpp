@@ -1,5 +1,6 @@
 #include "widgets/navbar.h"
 
+#include "core/colorschemes.h"
 #include "widgets/accessible.h"
 #include "widgets/textfit.h"
 
@@ -17,7 +18,8 @@ NavBar::NavBar(const QString& group, QWidget* parent) : QWidget(parent) {
     setAccessibleName(group);
     setAutoFillBackground(true);
     QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(128, 128, 128));
+    // A grey dark enough for white text to read at 4.5:1 (core/colorschemes.h holds the inks).
+    p.setColor(QPalette::Window, QColor::fromRgb(ink::kBar));
     p.setColor(QPalette::WindowText, Qt::white);
     p.setColor(QPalette::ButtonText, Qt::white);
     setPalette(p);
@@ -29,7 +31,7 @@ NavBar::NavBar(const QString& group, QWidget* parent) : QWidget(parent) {
     header->setAlignment(Qt::AlignCenter);
     header->setAutoFillBackground(true);
     header->setStyleSheet(
-        QStringLiteral("background: #5a5a5a; color: white; font-weight: bold; padding: 3px;"));
+        QStringLiteral("background: %1; color: white; font-weight: bold; padding: 3px;").arg(inkName(ink::kBarHeader)));
     m_layout->addWidget(header);
     m_layout->addStretch(1);
 }
@@ -51,9 +53,10 @@ void NavBar::addItem(const QIcon& icon, const QString& caption) {
     // marked by a darker ground and a light border.
     b->setStyleSheet(QStringLiteral("QToolButton { color: white; background: transparent; border: 1px solid "
                                     "transparent; border-radius: 3px; }"
-                                    "QToolButton:hover { background: #6c6c6c; border-color: #9a9a9a; }"
-                                    "QToolButton:pressed { background: #4a4a4a; }"
-                                    "QToolButton:checked { background: #464646; border-color: #e8e8e8; }"));
+                                    "QToolButton:hover { background: %1; border-color: #9a9a9a; }"
+                                    "QToolButton:pressed { background: %2; }"
+                                    "QToolButton:checked { background: %2; border-color: #e8e8e8; }")
+                         .arg(inkName(ink::kBarHover), inkName(ink::kBarCurrent)));
     const int index = static_cast<int>(m_items.size());
     // A click never unmarks the current item; the page shown decides what is marked.
     connect(b, &QToolButton::clicked, this, [this, index] {
@@ -83,7 +86,7 @@ QWidget* makeTitleBar(const QString& caption, QWidget* parent) {
     auto* bar = new QWidget(parent);
     bar->setAutoFillBackground(true);
     QPalette p = bar->palette();
-    p.setColor(QPalette::Window, QColor(128, 128, 128));
+    p.setColor(QPalette::Window, QColor::fromRgb(ink::kBar));
     bar->setPalette(p);
     bar->setFixedHeight(grown(24, bar));
     auto* layout = new QHBoxLayout(bar);
