@@ -2378,6 +2378,17 @@ Zum Profil hinzugefügt: %1 Arzt/Ärzte, %2 Medikament(e).</translation>
     </message>
 </context>
 <context>
+    <name>vantrel::WindowKeys</name>
+    <message>
+        <source>Previous month</source>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Nächster Monat</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::caldav</name>
     <message>
         <source>The server&apos;s answer is no WebDAV answer (%1).</source>

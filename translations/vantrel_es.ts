@@ -2378,6 +2378,17 @@ Añadido al perfil: %1 médico(s), %2 medicamento(s).</translation>
     </message>
 </context>
 <context>
+    <name>vantrel::WindowKeys</name>
+    <message>
+        <source>Previous month</source>
+        <translation>Mes anterior</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Mes siguiente</translation>
+    </message>
+</context>
+<context>
     <name>vantrel::caldav</name>
     <message>
         <source>The server&apos;s answer is no WebDAV answer (%1).</source>

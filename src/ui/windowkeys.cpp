@@ -7,6 +7,7 @@
 #include <QBoxLayout>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -101,8 +102,14 @@ void nameInnerParts(QWidget* window) {
     };
     for (QComboBox* combo : window->findChildren<QComboBox*>())
         if (combo->lineEdit()) give(combo->lineEdit(), nameOf(combo));
-    for (QCalendarWidget* month : window->findChildren<QCalendarWidget*>())
+    for (QCalendarWidget* month : window->findChildren<QCalendarWidget*>()) {
         give(month->findChild<QAbstractItemView*>(), nameOf(month));
+        // Its arrows show no text of their own.
+        give(month->findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth")),
+             QCoreApplication::translate("vantrel::WindowKeys", "Previous month"));
+        give(month->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth")),
+             QCoreApplication::translate("vantrel::WindowKeys", "Next month"));
+    }
 }
 
 // The letter a text already gives, if any ("&Close" gives c; "&&" is a plain ampersand).

@@ -4,6 +4,7 @@
 #include <QAccessibleInterface>
 #include <QMetaEnum>
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -73,8 +74,9 @@ void walk(QAccessibleInterface* iface, const QString& windowName, QStringList& o
         }
         fieldNames << name;
     }
-    // The rows of a long list say nothing new; their count would only slow the walk.
-    if (role == QAccessible::Table || role == QAccessible::List || role == QAccessible::Tree) return;
+    // The rows of a long list say nothing new; their count would only slow the walk. (A month
+    // calendar is a table too, but holds its own buttons: it is walked.)
+    if (qobject_cast<QAbstractItemView*>(iface->object())) return;
     const int n = iface->childCount();
     for (int i = 0; i < n; ++i)
         walk(iface->child(i), windowName, out, fieldNames, depth + 1);
