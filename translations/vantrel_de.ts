@@ -697,6 +697,14 @@
         <source>%1 rows were written to %2.</source>
         <translation>%1 Zeilen wurden in %2 geschrieben.</translation>
     </message>
+    <message>
+        <source>Note...</source>
+        <translation>Notiz...</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportieren...</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::MailSender</name>
@@ -1390,6 +1398,10 @@
     <message>
         <source>Wake System From Standby/Hybernation</source>
         <translation>System aus Bereitschaft/Ruhezustand wecken</translation>
+    </message>
+    <message>
+        <source>both</source>
+        <translation>beides</translation>
     </message>
 </context>
 <context>

@@ -697,6 +697,14 @@
         <source>%1 rows were written to %2.</source>
         <translation>Se escribieron %1 filas en %2.</translation>
     </message>
+    <message>
+        <source>Note...</source>
+        <translation>Nota...</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportar...</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::MailSender</name>
@@ -1390,6 +1398,10 @@
     <message>
         <source>Wake System From Standby/Hybernation</source>
         <translation>Despertar el sistema de la suspensión/hibernación</translation>
+    </message>
+    <message>
+        <source>both</source>
+        <translation>ambos</translation>
     </message>
 </context>
 <context>

@@ -71,7 +71,7 @@ TfrmAdditionalOptions::TfrmAdditionalOptions(Context& ctx, QWidget* mainWindow)
     cbShowRemindersAs = new QComboBox(again);
     cbShowRemindersAs->setObjectName(QStringLiteral("cbShowRemindersAs"));
     cbShowRemindersAs->addItems({tr("the program's window"), tr("a desktop notification"),
-                                 QStringLiteral("both")});
+                                 tr("both")});
     fourth->addWidget(new QLabel(tr("Show reminders as:"), again));
     fourth->addWidget(cbShowRemindersAs);
     fourth->addStretch(1);

@@ -4,6 +4,7 @@
 #include "core/shared.h"
 #include "ui/dialogs.h"
 #include "widgets/accessible.h"
+#include "widgets/textfit.h"
 
 #include <QDateTimeEdit>
 #include <QGuiApplication>
@@ -103,8 +104,12 @@ TfrmMissedReminders::TfrmMissedReminders(const QList<ReminderOccurrence>& missed
     int height = grdMissed->horizontalHeader()->height() + 4;
     for (int r = 0; r < std::min<int>(8, grdMissed->rowCount()); ++r)
         height += grdMissed->rowHeight(r);
-    grdMissed->setMinimumSize(std::min(width, 900), height);
-    if (width <= 900) grdMissed->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // As wide as its columns, up to 900 pixels at the normal text (more at a larger one), and never
+    // wider than the screen.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int most = std::min(grown(900, this), screen ? screen->availableGeometry().width() - 40 : 900);
+    grdMissed->setMinimumSize(std::min(width, most), height);
+    if (width <= most) grdMissed->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(grdMissed, 1);
 
     auto* buttons = new QHBoxLayout;

@@ -100,8 +100,8 @@ HistoryPage::HistoryPage(PageHost& host, QWidget* parent) : QWidget(parent), m_h
                                          QStringLiteral("DBAdvStringGrid5"),
                                          {{QStringLiteral("btnHistoryTaken"), tr("Taken At...")},
                                           {QStringLiteral("btnHistorySkipped"), tr("Skipped")},
-                                          {QStringLiteral("btnHistoryNote"), QStringLiteral("Note...")},
-                                          {QStringLiteral("btnExportHistory"), QStringLiteral("Export...")}}});
+                                          {QStringLiteral("btnHistoryNote"), tr("Note...")},
+                                          {QStringLiteral("btnExportHistory"), tr("Export...")}}});
     // The list reads the log a screenful at a time, in place of the grid that holds every row.
     m_grid = new HistoryGrid(m_list.grid->parentWidget());
     m_grid->setObjectName(m_list.grid->objectName());

@@ -11,6 +11,7 @@
 #include <QBoxLayout>
 #include <QDialog>
 #include <QLabel>
+#include <QStyle>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -24,13 +25,24 @@
 namespace vantrel {
 
 void fitWrappedLabels(QWidget* window) {
-    // Twice: the first pass may widen nothing but lengthen the window, which the second takes in.
-    for (int pass = 0; pass < 2; ++pass) {
-        window->layout()->activate();
-        for (QLabel* l : window->findChildren<QLabel*>())
-            if (l->wordWrap() && l->width() > 0) l->setMinimumHeight(l->heightForWidth(l->width()));
-        window->adjustSize();
+    // A label's width is the window's, less the margins of every box it stands in (a label in a
+    // page of a stack is not laid out until the page shows, so it cannot be asked); its height
+    // for that width is kept as its least, and the window grows to hold them.
+    for (QLabel* l : window->findChildren<QLabel*>()) {
+        if (!l->wordWrap()) continue;
+        int width = window->width();
+        for (QWidget* p = l->parentWidget(); p; p = p->parentWidget()) {
+            if (p->layout()) {
+                const QMargins m = p->layout()->contentsMargins();
+                width -= m.left() + m.right();
+            }
+            if (p != window && p->isWindow()) break;
+            if (p == window) break;
+            width -= 2 * p->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, p);
+        }
+        if (width > 0) l->setMinimumHeight(l->heightForWidth(width));
     }
+    window->resize(window->width(), window->sizeHint().height());
 }
 
 QLabel* dialogNote(const QString& text, QWidget* parent) {
