@@ -70,8 +70,7 @@ TfrmAdditionalOptions::TfrmAdditionalOptions(Context& ctx, QWidget* mainWindow)
     auto* fourth = new QHBoxLayout;
     cbShowRemindersAs = new QComboBox(again);
     cbShowRemindersAs->setObjectName(QStringLiteral("cbShowRemindersAs"));
-    cbShowRemindersAs->addItems({tr("the program's window"), tr("a desktop notification"),
-                                 tr("both")});
+    cbShowRemindersAs->addItems({tr("the program's window"), tr("a desktop notification"), tr("both")});
     fourth->addWidget(new QLabel(tr("Show reminders as:"), again));
     fourth->addWidget(cbShowRemindersAs);
     fourth->addStretch(1);
@@ -124,7 +123,8 @@ std::optional<QString> TfrmAdditionalOptions::checkBoxes() const {
         if (ok && v >= lowest && v <= highest) return std::nullopt;
         return tr("%1 must be a whole number from %2 to %3.").arg(what).arg(lowest).arg(highest);
     };
-    if (auto m = whole(teRemindMinutes, 1, Settings::kMostRemindAgainMinutes, tr("The minutes between reminders")))
+    if (auto m =
+            whole(teRemindMinutes, 1, Settings::kMostRemindAgainMinutes, tr("The minutes between reminders")))
         return m;
     if (auto m = whole(teRemindTimes, 1, Settings::kMostRemindAgainTimes, tr("The number of times")))
         return m;

@@ -66,7 +66,8 @@ TfrmExportCalendar::TfrmExportCalendar(const QString& profileName, QWidget* main
     layout->addWidget(label);
     // The name as typed: an ampersand in it ("Tom & Ann") is shown, never taken for a key.
     rbProfileOnly = new QRadioButton(
-        tr("Only %1").arg(displayText(profileName, kShortDisplay).replace(QLatin1Char('&'), QStringLiteral("&&"))),
+        tr("Only %1").arg(
+            displayText(profileName, kShortDisplay).replace(QLatin1Char('&'), QStringLiteral("&&"))),
         this);
     rbProfileOnly->setObjectName(QStringLiteral("rbProfileOnly"));
     rbProfileOnly->setChecked(true);
@@ -87,8 +88,8 @@ TfrmImportResult::TfrmImportResult(const plans::ImportReport& report, const QStr
     : QDialog(mainWindow) {
     makeFixedDialog(this, "TfrmImportResult", tr("Import Calendar"));
     auto* layout = new QVBoxLayout(this);
-    QString summary = report.written == 1 ? tr("1 plan was imported")
-                                          : tr("%1 plans were imported").arg(report.written);
+    QString summary =
+        report.written == 1 ? tr("1 plan was imported") : tr("%1 plans were imported").arg(report.written);
     summary += tr(" into the schedule of %1.").arg(displayText(profileName, kShortDisplay));
     if (report.updated > 0)
         summary += QLatin1Char('\n') + tr("%n plan(s) already in the schedule were updated.", nullptr, report.updated);
@@ -143,15 +144,18 @@ TfrmImportResult::TfrmImportResult(const plans::ImportReport& report, const QStr
 QByteArray CalendarTransfer::readCalendarFile(const QString& file) {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
-        throw PlatformError(TfrmExportCalendar::tr("The file \"%1\" cannot be read: %2").arg(shown(file), f.errorString()));
+        throw PlatformError(
+            TfrmExportCalendar::tr("The file \"%1\" cannot be read: %2").arg(shown(file), f.errorString()));
     return f.read(plans::kMaxCalendarBytes + 1);
 }
 
 QString CalendarTransfer::exportedText(int written, int leftOut, const QString& file) {
-    QString text = written == 1 ? TfrmExportCalendar::tr("1 plan was written to %1.").arg(shown(file))
-                                : TfrmExportCalendar::tr("%1 plans were written to %2.").arg(written).arg(shown(file));
+    QString text = written == 1
+                       ? TfrmExportCalendar::tr("1 plan was written to %1.").arg(shown(file))
+                       : TfrmExportCalendar::tr("%1 plans were written to %2.").arg(written).arg(shown(file));
     if (leftOut == 1) text += TfrmExportCalendar::tr("\n1 plan without any occurrence was left out.");
-    if (leftOut > 1) text += TfrmExportCalendar::tr("\n%1 plans without any occurrence were left out.").arg(leftOut);
+    if (leftOut > 1)
+        text += TfrmExportCalendar::tr("\n%1 plans without any occurrence were left out.").arg(leftOut);
     return text;
 }
 
@@ -211,8 +215,9 @@ bool CalendarTransfer::importCalendar(PageHost& host) {
     }
     if (progress.wasCanceled()) return false;
     if (!parsed.problem.isEmpty()) {
-        Messages::warning(host.window, TfrmExportCalendar::tr("\"%1\" cannot be imported. %2 Nothing was imported.")
-                                           .arg(shown(file), parsed.problem));
+        Messages::warning(host.window,
+                          TfrmExportCalendar::tr("\"%1\" cannot be imported. %2 Nothing was imported.")
+                              .arg(shown(file), parsed.problem));
         return false;
     }
     plans::ImportReport report;
@@ -261,11 +266,13 @@ void CalendarTransfer::saveMedicineListAsPdf(PageHost& host) {
     const QString name = profileName(host);
     const QString suggested =
         QDir::home().filePath(QStringLiteral("medicine-list-%1.pdf").arg(fileNameOf(name, QStringLiteral("profile"))));
-    const QString file = saveFileName(host.window, suggested, TfrmExportCalendar::tr("PDF files|*.pdf|All files|*.*"));
+    const QString file =
+        saveFileName(host.window, suggested, TfrmExportCalendar::tr("PDF files|*.pdf|All files|*.*"));
     if (file.isEmpty()) return;
     try {
         saveMedicineListPdf(plans::medicineList(host.ctx.db, host.ctx.CurrentPatientRef, host.ctx.clock->nowValue()), file);
-        Messages::infoCentred(host.window, TfrmExportCalendar::tr("The medicine list was written to %1.").arg(shown(file)));
+        Messages::infoCentred(
+            host.window, TfrmExportCalendar::tr("The medicine list was written to %1.").arg(shown(file)));
     } catch (const std::exception& e) {
         Messages::error(host.window, errorText(e));
     }

@@ -5,13 +5,13 @@
 #include "base/errors.h"
 #include "data/database.h"
 #include "data/profiles.h"
-#include "platform/qt/savefile.h"
-#include "platform/singleinstance.h"
 #include "plans/calendarimport.h"
 #include "plans/household.h"
 #include "plans/icalendar.h"
 #include "plans/medicinelist.h"
 #include "plans/planstore.h"
+#include "platform/qt/savefile.h"
+#include "platform/singleinstance.h"
 #include "session/context.h"
 #include "sync/caldav.h"
 #include "sync/profilesync.h"
@@ -34,7 +34,10 @@ namespace {
 // The key of the profile of that name; throws naming it when there is none.
 int profileOrFail(data::Database& db, const QString& name) {
     const auto key = data::profileNamed(db, name);
-    if (!key) throw DataError(QCoreApplication::translate("vantrel::commandtasks", "There is no profile named \"%1\".").arg(name));
+    if (!key)
+        throw DataError(
+            QCoreApplication::translate("vantrel::commandtasks", "There is no profile named \"%1\".")
+                .arg(name));
     return *key;
 }
 
@@ -49,7 +52,8 @@ int exportCalendarTo(Context& ctx, const StartupOptions& o) {
     int leftOut = 0;
     const QByteArray ics =
         plans::exportCalendar(all, QString::fromUtf8(QTimeZone::systemTimeZoneId()), &leftOut);
-    platform::saveFileAtomically(o.taskFile, ics, platform::kOwnerOnly, QCoreApplication::translate("vantrel::commandtasks", "the calendar"));
+    platform::saveFileAtomically(o.taskFile, ics, platform::kOwnerOnly,
+                                 QCoreApplication::translate("vantrel::commandtasks", "the calendar"));
     std::printf("%s\n", qPrintable(CalendarTransfer::exportedText(static_cast<int>(all.size()) - leftOut, leftOut,
                                                                   QFileInfo(o.taskFile).absoluteFilePath())));
     return 0;
@@ -59,7 +63,9 @@ int exportCalendarTo(Context& ctx, const StartupOptions& o) {
 int importCalendarFrom(Context& ctx, const StartupOptions& o) {
     const int profile = profileOrFail(ctx.db, o.profile);
     const plans::ParsedCalendar parsed = plans::parseCalendar(CalendarTransfer::readCalendarFile(o.taskFile));
-    if (!parsed.problem.isEmpty()) throw DataError(parsed.problem + QCoreApplication::translate("vantrel::commandtasks", " Nothing was imported."));
+    if (!parsed.problem.isEmpty())
+        throw DataError(parsed.problem +
+                        QCoreApplication::translate("vantrel::commandtasks", " Nothing was imported."));
     const plans::ImportReport report = plans::Household(ctx.db).importCalendar(parsed, profile, ctx.clock->nowValue());
     std::printf("%s\n", qPrintable(importReportText(report)));
     return report.refused.isEmpty() ? 0 : 3;
@@ -68,7 +74,8 @@ int importCalendarFrom(Context& ctx, const StartupOptions& o) {
 int printListTo(Context& ctx, const StartupOptions& o) {
     const int profile = profileOrFail(ctx.db, o.profile);
     saveMedicineListPdf(plans::medicineList(ctx.db, profile, ctx.clock->nowValue()), o.taskFile);
-    std::printf("%s\n", qPrintable(QCoreApplication::translate("vantrel::commandtasks", "The medicine list of %1 was written to %2.")
+    std::printf("%s\n", qPrintable(QCoreApplication::translate("vantrel::commandtasks",
+                                                               "The medicine list of %1 was written to %2.")
                                        .arg(o.profile, shown(o.taskFile))));
     return 0;
 }
@@ -93,13 +100,16 @@ int keepSyncAccount(Context& ctx, const StartupOptions& o) {
 // profile that could not be synced, 1 nothing could be done.
 int syncNow(Context& ctx) {
     if (ctx.settings.SyncURL.isEmpty())
-        throw DataError(QCoreApplication::translate("vantrel::commandtasks", "No calendar server is set up: run --sync-account first."));
+        throw DataError(QCoreApplication::translate(
+            "vantrel::commandtasks", "No calendar server is set up: run --sync-account first."));
     sync::CalDav server({ctx.settings.SyncURL, ctx.settings.SyncUser, ctx.settings.SyncPass});
     plans::Household household(ctx.db);
     const QList<sync::ProfileOutcome> outcomes = sync::syncProfiles(
         ctx.db, household, server, QString::fromUtf8(QTimeZone::systemTimeZoneId()), ctx.clock->nowValue(),
         ctx.settings.SyncReminders, ctx.settings.SyncTaskDays);
-    if (outcomes.isEmpty()) throw DataError(QCoreApplication::translate("vantrel::commandtasks", "No profile has a calendar: run --sync-account first."));
+    if (outcomes.isEmpty())
+        throw DataError(QCoreApplication::translate("vantrel::commandtasks",
+                                                    "No profile has a calendar: run --sync-account first."));
     int failed = 0;
     bool leftOut = false;
     for (const sync::ProfileOutcome& o : outcomes) {
@@ -108,11 +118,19 @@ int syncNow(Context& ctx) {
             std::fprintf(stderr, "vantrel-planner: %s: %s\n", qPrintable(o.name), qPrintable(o.error));
             continue;
         }
-        std::printf("%s\n", qPrintable(QCoreApplication::translate("vantrel::commandtasks", "%1: %2 sent, %3 taken.").arg(o.name).arg(o.report.sent).arg(o.report.taken)));
+        std::printf("%s\n",
+                    qPrintable(QCoreApplication::translate("vantrel::commandtasks", "%1: %2 sent, %3 taken.")
+                                   .arg(o.name)
+                                   .arg(o.report.sent)
+                                   .arg(o.report.taken)));
         if (o.report.tasksSent > 0 || o.report.tasksTaken > 0)
-            std::printf("%s\n", qPrintable(QCoreApplication::translate("vantrel::commandtasks", "  dose tasks: %1 sent, %2 read.").arg(o.report.tasksSent).arg(o.report.tasksTaken)));
+            std::printf("%s\n", qPrintable(QCoreApplication::translate("vantrel::commandtasks",
+                                                                       "  dose tasks: %1 sent, %2 read.")
+                                               .arg(o.report.tasksSent)
+                                               .arg(o.report.tasksTaken)));
         for (const QString& l : o.report.leftOut)
-            std::printf("%s\n", qPrintable(QCoreApplication::translate("vantrel::commandtasks", "  left out: ") + l));
+            std::printf("%s\n",
+                        qPrintable(QCoreApplication::translate("vantrel::commandtasks", "  left out: ") + l));
         for (const QString& n : o.report.notes)
             std::printf("%s\n", qPrintable(QStringLiteral("  ") + n));
         leftOut = leftOut || !o.report.leftOut.isEmpty();

@@ -29,7 +29,8 @@ QAction* MainMenus::build(TfrmMain& window) {
     add(file, "ExportCalendar1", QObject::tr("&Export Calendar..."), &TfrmMain::ExportCalendar1Click);
     add(file, "ImportCalendar1", QObject::tr("&Import Calendar..."), &TfrmMain::ImportCalendar1Click);
     file->addSeparator();
-    add(file, "PrintMedicineList1", QObject::tr("&Print Medicine List..."), &TfrmMain::PrintMedicineList1Click);
+    add(file, "PrintMedicineList1", QObject::tr("&Print Medicine List..."),
+        &TfrmMain::PrintMedicineList1Click);
     add(file, "SaveAsPdf1", QObject::tr("Save as P&DF..."), &TfrmMain::SaveAsPdf1Click);
     file->addSeparator();
     add(file, "Exit1", QObject::tr("&Close"), &TfrmMain::Exit1Click);
@@ -44,10 +45,11 @@ QAction* MainMenus::build(TfrmMain& window) {
     schemes->setObjectName(QStringLiteral("ColorScheme1"));
     // The scheme in use carries a mark: one of the four, as radio items.
     auto* inUse = new QActionGroup(schemes);
-    for (QAction* a : {add(schemes, "CoolBlue1", QObject::tr("Cool &Blue"), &TfrmMain::CoolBlue1Click),
-                       add(schemes, "GreenYellow1", QObject::tr("&Green/Yellow"), &TfrmMain::GreenYellow1Click),
-                       add(schemes, "PastelDefault1", QObject::tr("&Pastel"), &TfrmMain::PastelDefault1Click),
-                       add(schemes, "PlainGrey1", QObject::tr("G&rey"), &TfrmMain::PlainGrey1Click)}) {
+    for (QAction* a :
+         {add(schemes, "CoolBlue1", QObject::tr("Cool &Blue"), &TfrmMain::CoolBlue1Click),
+          add(schemes, "GreenYellow1", QObject::tr("&Green/Yellow"), &TfrmMain::GreenYellow1Click),
+          add(schemes, "PastelDefault1", QObject::tr("&Pastel"), &TfrmMain::PastelDefault1Click),
+          add(schemes, "PlainGrey1", QObject::tr("G&rey"), &TfrmMain::PlainGrey1Click)}) {
         a->setCheckable(true);
         inUse->addAction(a);
     }

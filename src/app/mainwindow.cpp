@@ -4,9 +4,9 @@
 #include "app/additionaloptions.h"
 #include "app/calendartransfer.h"
 #include "app/helpwindow.h"
-#include "app/profiledialogs.h"
 #include "app/mainmenus.h"
 #include "app/profilebar.h"
+#include "app/profiledialogs.h"
 #include "app/syncdialog.h"
 #include "app/syncwindow.h"
 #include "app/wakecontroller.h"
@@ -569,7 +569,7 @@ void TfrmMain::closeEvent(QCloseEvent* e) {
         // Closing to the notification area waits for a save that works; exiting may go on
         // once the user knows what is lost.
         if (!mayClose || !Messages::confirm(this, tr("The settings could not be saved. Exit "
-                                                                 "Vantrel Planner anyway?"))) {
+                                                     "Vantrel Planner anyway?"))) {
             m_ctx.ExitRequested = false;
             e->ignore();
             return;

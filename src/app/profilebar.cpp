@@ -2,8 +2,8 @@
 
 #include "app/profiledialogs.h"
 #include "core/shared.h"
-#include "plans/household.h"
 #include "plans/doselog.h"
+#include "plans/household.h"
 #include "ui/messages.h"
 #include "widgets/textfit.h"
 

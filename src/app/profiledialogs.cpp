@@ -27,12 +27,12 @@ TfrmFirstProfile::TfrmFirstProfile(Context& ctx, plans::Household& household, QW
     makeFixedDialog(this, "TfrmFirstProfile", tr("Vantrel Planner Configuration"));
     auto* layout = new QVBoxLayout(this);
     auto* heading = new QLabel(tr("Welcome to Vantrel Planner."), this);
-    heading->setStyleSheet(QStringLiteral("color: %1; font-weight: bold; font-size: 14pt;").arg(inkName(ink::kHeading)));
+    heading->setStyleSheet(
+        QStringLiteral("color: %1; font-weight: bold; font-size: 14pt;").arg(inkName(ink::kHeading)));
     layout->addWidget(heading);
-    auto* text = new QLabel(
-        tr("Since Vantrel Planner features the ability to use multiple profiles, please "
-                       "enter your name or the name of the person for the first profile:"),
-        this);
+    auto* text = new QLabel(tr("Since Vantrel Planner features the ability to use multiple profiles, please "
+                               "enter your name or the name of the person for the first profile:"),
+                            this);
     text->setWordWrap(true);
     text->setFixedWidth(340);
     layout->addWidget(text);

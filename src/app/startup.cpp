@@ -55,9 +55,11 @@ QString keepDamagedCopy(const QString& path) {
 
 void reportDamagedSettings(Context& ctx, const QString& path, const QString& problem) {
     const QString copy = keepDamagedCopy(path);
-    ctx.tellAtStart(QCoreApplication::translate("vantrel::startup", "The settings file \"%1\" is damaged (%2).\nA copy was kept as \"%3\"; "
-                                   "settings that could not be read have their default values.")
-                        .arg(QDir::toNativeSeparators(path), problem, QDir::toNativeSeparators(copy)));
+    ctx.tellAtStart(
+        QCoreApplication::translate("vantrel::startup",
+                                    "The settings file \"%1\" is damaged (%2).\nA copy was kept as \"%3\"; "
+                                    "settings that could not be read have their default values.")
+            .arg(QDir::toNativeSeparators(path), problem, QDir::toNativeSeparators(copy)));
 }
 
 } // namespace
@@ -67,10 +69,12 @@ void loadOrCreateSettings(Context& ctx, int screenHeight, const QString& path, c
     SetDefaultSettings(ctx.settings, screenHeight, country);
     ctx.store = platform::openSettingsFile(path.toStdString());
     if (ctx.store->unreadable()) {
-        ctx.tellAtStart(QCoreApplication::translate("vantrel::startup", "The settings file \"%1\" cannot be read. It is left as it is, "
-                                       "the default settings are used, and nothing is saved to it "
-                                       "until the program is started again.")
-                            .arg(QDir::toNativeSeparators(path)));
+        ctx.tellAtStart(
+            QCoreApplication::translate("vantrel::startup",
+                                        "The settings file \"%1\" cannot be read. It is left as it is, "
+                                        "the default settings are used, and nothing is saved to it "
+                                        "until the program is started again.")
+                .arg(QDir::toNativeSeparators(path)));
         return;
     }
     if (!ctx.store->loadProblem().empty())
@@ -83,9 +87,10 @@ void loadOrCreateSettings(Context& ctx, int screenHeight, const QString& path, c
             const QString copy = keepDamagedCopy(path);
             if (!generalProblem.isEmpty())
                 ctx.tellAtStart(
-                    QCoreApplication::translate("vantrel::startup", "%1 in the settings file \"%2\". It and the general settings "
-                                   "after it have their default values; a copy of the file "
-                                   "was kept as \"%3\".")
+                    QCoreApplication::translate("vantrel::startup",
+                                                "%1 in the settings file \"%2\". It and the general settings "
+                                                "after it have their default values; a copy of the file "
+                                                "was kept as \"%3\".")
                         .arg(generalProblem, QDir::toNativeSeparators(path), QDir::toNativeSeparators(copy)));
         }
         if (warning) ctx.tellAtStart(*warning);
@@ -119,11 +124,14 @@ QString folderHeldText(const platform::DataFolderLock& lock, const QString& data
     const QString folder = QDir::toNativeSeparators(dataDir);
     if (!h.otherComputer) {
         if (commandLine)
-            return QCoreApplication::translate("vantrel::startup", "Vantrel Planner is running on the tables in \"%1\". Use its File "
-                                  "menu, or end it and try again.")
+            return QCoreApplication::translate(
+                       "vantrel::startup", "Vantrel Planner is running on the tables in \"%1\". Use its File "
+                                           "menu, or end it and try again.")
                 .arg(folder);
-        return QCoreApplication::translate("vantrel::startup", "Vantrel Planner is already running on the tables in \"%1\" (process %2), "
-                              "perhaps in another session. This start ends and leaves them to it.")
+        return QCoreApplication::translate(
+                   "vantrel::startup",
+                   "Vantrel Planner is already running on the tables in \"%1\" (process %2), "
+                   "perhaps in another session. This start ends and leaves them to it.")
             .arg(folder)
             .arg(h.pid);
     }

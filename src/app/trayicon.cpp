@@ -60,13 +60,11 @@ void TrayIcon::setMissed(int count) {
         m_tray->setToolTip(title);
         return;
     }
-    const QString text = count == 1 ? tr("1 reminder was missed while %1 was not running.").arg(title)
-                                    : tr("%1 reminders were missed while %2 was not running.")
-                                          .arg(count)
-                                          .arg(title);
+    const QString text = count == 1
+                             ? tr("1 reminder was missed while %1 was not running.").arg(title)
+                             : tr("%1 reminders were missed while %2 was not running.").arg(count).arg(title);
     m_tray->setToolTip(title + QStringLiteral(": ") +
-                       (count == 1 ? tr("1 missed reminder")
-                                   : tr("%1 missed reminders").arg(count)));
+                       (count == 1 ? tr("1 missed reminder") : tr("%1 missed reminders").arg(count)));
     showMessage(text, true);
 }
 

@@ -20,7 +20,8 @@ std::uint32_t schemeColour(SchemeRole role, int scheme) {
 namespace {
 std::uint32_t rgbOf(std::uint32_t windowsColour) {
     return (static_cast<std::uint32_t>(redOf(windowsColour)) << 16) |
-           (static_cast<std::uint32_t>(greenOf(windowsColour)) << 8) | static_cast<std::uint32_t>(blueOf(windowsColour));
+           (static_cast<std::uint32_t>(greenOf(windowsColour)) << 8) |
+           static_cast<std::uint32_t>(blueOf(windowsColour));
 }
 
 double luminance(std::uint32_t rgb) {
@@ -28,7 +29,8 @@ double luminance(std::uint32_t rgb) {
         const double c = v / 255.0;
         return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * channel((rgb >> 16) & 0xFF) + 0.7152 * channel((rgb >> 8) & 0xFF) + 0.0722 * channel(rgb & 0xFF);
+    return 0.2126 * channel((rgb >> 16) & 0xFF) + 0.7152 * channel((rgb >> 8) & 0xFF) +
+           0.0722 * channel(rgb & 0xFF);
 }
 } // namespace
 

@@ -85,7 +85,8 @@ QString shownDate(double v, const QString& englishForm) {
     if (shownInEnglish()) return QLocale::c().toString(d, englishForm);
     const QString day = QLocale().toString(d, QLocale::ShortFormat);
     // A form that names the weekday keeps it, in the language's own short name.
-    return englishForm.startsWith(QLatin1String("ddd")) ? QLocale().toString(d, QStringLiteral("ddd ")) + day : day;
+    return englishForm.startsWith(QLatin1String("ddd")) ? QLocale().toString(d, QStringLiteral("ddd ")) + day
+                                                        : day;
 }
 
 QString shownTime(double v, const QString& englishForm) {
@@ -95,7 +96,8 @@ QString shownTime(double v, const QString& englishForm) {
 }
 
 bool shownHoursAreTwelve() {
-    return shownInEnglish() || QLocale().timeFormat(QLocale::ShortFormat).contains(QLatin1String("AP"), Qt::CaseInsensitive);
+    return shownInEnglish() ||
+           QLocale().timeFormat(QLocale::ShortFormat).contains(QLatin1String("AP"), Qt::CaseInsensitive);
 }
 
 QString formatDateTime(double v) {

@@ -37,7 +37,9 @@ void configureSqlite() {
 }
 
 QString unusable(const QString& path, const QString& why) {
-    return QCoreApplication::translate("vantrel::database", "The table file \"%1\" cannot be used: %2. The file has been left as it is.")
+    return QCoreApplication::translate(
+               "vantrel::database",
+               "The table file \"%1\" cannot be used: %2. The file has been left as it is.")
         .arg(QDir::toNativeSeparators(path), why);
 }
 
@@ -74,15 +76,18 @@ int Database::latestVersion(const QString& table) const {
 int Database::checkFile(const QString& path, const TableDef& def, bool readVersion) const {
     QFileInfo info(path);
     if (!info.exists()) return 0;
-    if (!info.isFile()) throw DataError(unusable(path, QCoreApplication::translate("vantrel::database", "it is not a file")));
+    if (!info.isFile())
+        throw DataError(unusable(path, QCoreApplication::translate("vantrel::database", "it is not a file")));
     if (!info.isReadable() || !info.isWritable())
-        throw DataError(unusable(path, QCoreApplication::translate("vantrel::database", "it cannot be read and written")));
+        throw DataError(unusable(
+            path, QCoreApplication::translate("vantrel::database", "it cannot be read and written")));
     if (info.size() == 0) return 0;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) throw DataError(unusable(path, f.errorString()));
     const QByteArray header = f.read(100);
     if (!header.startsWith(QByteArray("SQLite format 3\0", 16)))
-        throw DataError(unusable(path, QCoreApplication::translate("vantrel::database", "it is not a table file")));
+        throw DataError(
+            unusable(path, QCoreApplication::translate("vantrel::database", "it is not a table file")));
     // The file's version stands in its header (SQLite's user_version, at byte 60, big-endian):
     // a file of a later program is refused before anything could write to it.
     if (header.size() < 64 || !readVersion) return 0;
@@ -148,7 +153,8 @@ QString Database::inspectFile(QSqlQuery& q, const QString& path, const TableDef&
     const QString problem = [&]() -> QString {
         if (!q.exec(QStringLiteral("PRAGMA f.quick_check")) || !q.next()) return q.lastError().text();
         if (q.value(0).toString() != QLatin1String("ok"))
-            return QCoreApplication::translate("vantrel::database", "it is damaged (%1)").arg(q.value(0).toString());
+            return QCoreApplication::translate("vantrel::database", "it is damaged (%1)")
+                .arg(q.value(0).toString());
         q.finish();
         QStringList tables;
         if (q.exec(QStringLiteral("SELECT name FROM f.sqlite_master WHERE type = 'table'")))
@@ -157,7 +163,9 @@ QString Database::inspectFile(QSqlQuery& q, const QString& path, const TableDef&
         q.finish();
         if (!tables.contains(def.name, Qt::CaseInsensitive)) {
             needsTable = tables.isEmpty() || tables == QStringList{QStringLiteral("sqlite_sequence")};
-            return needsTable ? QString() : QCoreApplication::translate("vantrel::database", "it holds no table \"%1\"").arg(def.name);
+            return needsTable ? QString()
+                              : QCoreApplication::translate("vantrel::database", "it holds no table \"%1\"")
+                                    .arg(def.name);
         }
         QStringList columns;
         if (q.exec(QStringLiteral("PRAGMA f.table_info(%1)").arg(def.name)))
@@ -166,7 +174,8 @@ QString Database::inspectFile(QSqlQuery& q, const QString& path, const TableDef&
         q.finish();
         for (const FieldDef& f : def.fields)
             if (f.since <= std::max(version, 1) && !columns.contains(f.name, Qt::CaseInsensitive))
-                return QCoreApplication::translate("vantrel::database", "its table has no field %1").arg(f.name);
+                return QCoreApplication::translate("vantrel::database", "its table has no field %1")
+                    .arg(f.name);
         return QString();
     }();
     q.finish();
@@ -202,16 +211,21 @@ void Database::prepareFolder(const QString& dataDir) {
     const QFileInfo info(dataDir);
     if (info.exists() && !info.isDir())
         throw DataError(
-            QCoreApplication::translate("vantrel::database", "The data folder \"%1\" is a file, not a folder; the tables cannot be kept there.")
+            QCoreApplication::translate(
+                "vantrel::database",
+                "The data folder \"%1\" is a file, not a folder; the tables cannot be kept there.")
                 .arg(QDir::toNativeSeparators(dataDir)));
     // A data folder the program makes is the user's alone; one that exists keeps its mode.
     if (!info.exists() && !platform::makePrivatePath(dataDir))
-        throw DataError(QCoreApplication::translate("vantrel::database", "The data folder \"%1\" does not exist and cannot be created.")
-                            .arg(QDir::toNativeSeparators(dataDir)));
-    if (!QFileInfo(dataDir).isWritable())
         throw DataError(
-            QCoreApplication::translate("vantrel::database", "The data folder \"%1\" is read-only; the tables cannot be written there.")
+            QCoreApplication::translate("vantrel::database",
+                                        "The data folder \"%1\" does not exist and cannot be created.")
                 .arg(QDir::toNativeSeparators(dataDir)));
+    if (!QFileInfo(dataDir).isWritable())
+        throw DataError(QCoreApplication::translate(
+                            "vantrel::database",
+                            "The data folder \"%1\" is read-only; the tables cannot be written there.")
+                            .arg(QDir::toNativeSeparators(dataDir)));
 }
 
 // A table file whose last write was cut short is opened for writing on its own, so that SQLite
@@ -227,7 +241,9 @@ void Database::recoverInterruptedWrite(const QString& path) const {
     });
     if (!problem.isEmpty())
         throw DataError(unusable(
-            path, QCoreApplication::translate("vantrel::database", "its last write, cut short, could not be rolled back (%1)").arg(problem)));
+            path, QCoreApplication::translate("vantrel::database",
+                                              "its last write, cut short, could not be rolled back (%1)")
+                      .arg(problem)));
     qCInfo(lcData) << "rolled back the write cut short in" << path;
 }
 
@@ -342,7 +358,8 @@ void Database::keepCopyBeforeUpgrade(const QString& path, int version) const {
     if (!QFile::copy(path, copy) || !QFile::setPermissions(copy, platform::kOwnerOnly)) {
         QFile::remove(copy);
         throw DataError(
-            unusable(path, QCoreApplication::translate("vantrel::database", "a copy of it cannot be kept before its upgrade (\"%1\")")
+            unusable(path, QCoreApplication::translate(
+                               "vantrel::database", "a copy of it cannot be kept before its upgrade (\"%1\")")
                                .arg(QDir::toNativeSeparators(copy))));
     }
     qCInfo(lcData) << "kept a copy of" << path << "as" << copy;
@@ -489,7 +506,9 @@ void Database::transaction(const std::function<void()>& work) {
         return;
     }
     ++m_statements;
-    if (!m_db.transaction()) fail(QCoreApplication::translate("vantrel::database", "Cannot begin a transaction"), m_db.lastError());
+    if (!m_db.transaction())
+        fail(QCoreApplication::translate("vantrel::database", "Cannot begin a transaction"),
+             m_db.lastError());
     m_depth = 1;
     try {
         work();

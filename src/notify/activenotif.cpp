@@ -6,10 +6,10 @@
 #include "core/shared.h"
 #include "session/context.h"
 #include "ui/dialogs.h"
-#include "widgets/accessible.h"
-#include "widgets/textfit.h"
 #include "ui/messages.h"
 #include "ui/texts.h"
+#include "widgets/accessible.h"
+#include "widgets/textfit.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -35,7 +35,8 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int x, int
 }
 
 QString countdownText(bool appointment, long long minutes) {
-    return (appointment ? TfrmActiveNotif::tr("Appointment occurs in ") : TfrmActiveNotif::tr("Dose occurs in ")) +
+    return (appointment ? TfrmActiveNotif::tr("Appointment occurs in ")
+                        : TfrmActiveNotif::tr("Dose occurs in ")) +
            QString::number(minutes) + QStringLiteral(" minutes.");
 }
 } // namespace
@@ -126,10 +127,14 @@ TfrmActiveNotif::TfrmActiveNotif(Context& ctx, const ReminderOccurrence& o)
         above = person;
     }
     if (dose && o.amount.said())
-        insertBelow(above, label(this, "lblAmount", tr("Dose: %1").arg(displayText(o.amount.text(), kShortDisplay)), 8, 0), px(16));
+        insertBelow(
+            above,
+            label(this, "lblAmount", tr("Dose: %1").arg(displayText(o.amount.text(), kShortDisplay)), 8, 0),
+            px(16));
     buildAnswers(strip);
     if (o.lowOnPills)
-        addLineAboveButtons("lblRefill", refillText(o.itemName, displayText(o.personName, kShortDisplay), *o.lowOnPills),
+        addLineAboveButtons("lblRefill",
+                            refillText(o.itemName, displayText(o.personName, kShortDisplay), *o.lowOnPills),
                             inkName(ink::kWarning));
 }
 
@@ -288,7 +293,8 @@ TfrmActiveNotif* TfrmActiveNotif::open(Context& ctx, const ReminderOccurrence& o
     const int screenHeight = screen ? screen->geometry().height() : 768;
     const int frame = w->frameGeometry().height() - w->height();
     const int titleBar = std::max(frame, w->style()->pixelMetric(QStyle::PM_TitleBarHeight));
-    w->move(10 + stacked * titleBar, screenHeight - (grown(kClientHeight, w) + frame) - 50 - stacked * titleBar);
+    w->move(10 + stacked * titleBar,
+            screenHeight - (grown(kClientHeight, w) + frame) - 50 - stacked * titleBar);
     // A window grown for a long name or a sound problem is kept off the task bar.
     w->keepOnScreen();
     w->raise();

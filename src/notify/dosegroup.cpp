@@ -5,9 +5,9 @@
 #include "core/shared.h"
 #include "session/context.h"
 #include "ui/dialogs.h"
-#include "widgets/accessible.h"
 #include "ui/messages.h"
 #include "ui/texts.h"
+#include "widgets/accessible.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>

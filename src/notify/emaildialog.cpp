@@ -36,9 +36,8 @@ Tfrmemail::Tfrmemail(Context& ctx, QWidget* mainWindow) : QDialog(mainWindow), m
     ml->addWidget(rbSMTP);
     ml->addWidget(dialogNote(tr("Allows Vantrel Planner to send email or page directly."), method));
     ml->addWidget(rbMAPI);
-    ml->addWidget(
-        dialogNote(tr("Sends message via a MAPI-compliant email program such as Outlook or Outlook Express."),
-             method));
+    ml->addWidget(dialogNote(
+        tr("Sends message via a MAPI-compliant email program such as Outlook or Outlook Express."), method));
     layout->addWidget(method);
 
     m_pages = new QStackedWidget(this);
@@ -53,16 +52,14 @@ Tfrmemail::Tfrmemail(Context& ctx, QWidget* mainWindow) : QDialog(mainWindow), m
     sl->addRow(tr("SMTP Server Name:"), teHost);
     sl->addRow(
         dialogNote(tr("Please enter the name of your SMTP server.  You can find this setting by either "
-                            "checking your email program or by contacting your Internet provider."),
-             smtp));
+                      "checking your email program or by contacting your Internet provider."),
+                   smtp));
     sl->addRow(tr("Reply-To Address:"), teReply);
-    sl->addRow(
-        dialogNote(tr("Enter your email address which you would like use as the default reply-to "
-                            "address."),
-             smtp));
-    sl->addRow(
-        dialogNote(tr("If your SMTP server requires a login, enter your username and password below:"),
-             smtp));
+    sl->addRow(dialogNote(tr("Enter your email address which you would like use as the default reply-to "
+                             "address."),
+                          smtp));
+    sl->addRow(dialogNote(tr("If your SMTP server requires a login, enter your username and password below:"),
+                          smtp));
     sl->addRow(tr("SMTP User Name:"), teSMTPUser);
     sl->addRow(tr("SMTP Password:"), teSMTPPass);
     auto* mapi = new QGroupBox(tr("MAPI Settings"), m_pages);
@@ -70,10 +67,9 @@ Tfrmemail::Tfrmemail(Context& ctx, QWidget* mainWindow) : QDialog(mainWindow), m
     auto* mpl = new QFormLayout(mapi);
     teReplyToM = edit("teReplyToM", mapi);
     mpl->addRow(tr("Reply-To Address:"), teReplyToM);
-    mpl->addRow(
-        dialogNote(tr("Enter your email address which you would like use as the default reply-to "
-                            "address."),
-             mapi));
+    mpl->addRow(dialogNote(tr("Enter your email address which you would like use as the default reply-to "
+                              "address."),
+                           mapi));
     m_pages->addWidget(smtp);
     m_pages->addWidget(mapi);
     layout->addWidget(m_pages);

@@ -108,7 +108,8 @@ MailSender::Job caregiverJobFor(const Context& ctx, const CaregiverMail& mail,
     if (from.isEmpty())
         for (const plans::Recipient& r : plans::parseRecipients(mail.to).people)
             if (from.isEmpty() && !r.address.isEmpty()) from = r.address;
-    return messageJob(ctx, from, mail.to, mail.subject, mail.body, MailSender::tr("the message to the caregiver"), tell);
+    return messageJob(ctx, from, mail.to, mail.subject, mail.body,
+                      MailSender::tr("the message to the caregiver"), tell);
 }
 
 } // namespace vantrel

@@ -43,9 +43,10 @@ TfrmMissedReminders::TfrmMissedReminders(const QList<ReminderOccurrence>& missed
                     Qt::WindowSystemMenuHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(this);
-    auto* intro = new QLabel(afterSleep ? tr("These reminders came due while the computer was asleep:")
-                                        : tr("These reminders came due while Vantrel Planner was not running:"),
-                             this);
+    auto* intro =
+        new QLabel(afterSleep ? tr("These reminders came due while the computer was asleep:")
+                              : tr("These reminders came due while Vantrel Planner was not running:"),
+                   this);
     intro->setObjectName(QStringLiteral("lblMissed"));
     layout->addWidget(intro);
 
@@ -53,8 +54,7 @@ TfrmMissedReminders::TfrmMissedReminders(const QList<ReminderOccurrence>& missed
     grdMissed->setObjectName(QStringLiteral("grdMissed"));
     grdMissed->setAccessibleName(tr("Missed reminders"));
     grdMissed->setHorizontalHeaderLabels(
-        {tr("For"), tr("Medicine / Doctor"), tr("Time"),
-         tr("Reminder"), tr("Taken at"), QString()});
+        {tr("For"), tr("Medicine / Doctor"), tr("Time"), tr("Reminder"), tr("Taken at"), QString()});
     grdMissed->verticalHeader()->hide();
     grdMissed->setSelectionMode(QAbstractItemView::NoSelection);
     grdMissed->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -519,20 +519,22 @@ void ReminderDispatcher::plansUnusable(const QList<QPair<int, QString>>& plans) 
         QString what = tr("A plan");
         if (const auto plan = plans::PlanStore(m_ctx.db).load(apptId)) {
             const QString person = displayText(plan->personName, kShortDisplay);
-            what = plan->dose() ? tr("The dosing of %1 for %2")
-                                      .arg(displayText(plan->itemName, kShortDisplay), person)
-                                : tr("The appointment with Dr. %1 for %2")
-                                      .arg(displayText(plan->itemName, kShortDisplay), person);
+            what = plan->dose()
+                       ? tr("The dosing of %1 for %2").arg(displayText(plan->itemName, kShortDisplay), person)
+                       : tr("The appointment with Dr. %1 for %2")
+                             .arg(displayText(plan->itemName, kShortDisplay), person);
         }
         lines << tr("%1 gives no reminder: %2.").arg(what, why);
     }
     // One message for them all, however many: a start with fifteen such plans is one box.
-    const QString text = lines.size() == 1
-                             ? lines[0] + tr(" Edit the plan or remove it.")
-                             : tr("%n plans give no reminder. Edit them or remove them:", nullptr, int(lines.size())) +
-                                   QStringLiteral("\n") + lines.mid(0, 20).join(QLatin1Char('\n')) +
-                                   (lines.size() > 20 ? QStringLiteral("\n") + tr("and %n more.", nullptr, int(lines.size() - 20))
-                                                      : QString());
+    const QString text =
+        lines.size() == 1
+            ? lines[0] + tr(" Edit the plan or remove it.")
+            : tr("%n plans give no reminder. Edit them or remove them:", nullptr, int(lines.size())) +
+                  QStringLiteral("\n") + lines.mid(0, 20).join(QLatin1Char('\n')) +
+                  (lines.size() > 20
+                       ? QStringLiteral("\n") + tr("and %n more.", nullptr, int(lines.size() - 20))
+                       : QString());
     if (tellWithoutWaiting)
         tellWithoutWaiting(text);
     else

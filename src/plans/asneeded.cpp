@@ -15,9 +15,12 @@ namespace {
 // "2 hours", "1 hour", "40 minutes".
 QString span(double days) {
     const int minutes = static_cast<int>(std::floor(days * 1440 + 1e-6));
-    if (minutes < 60) return minutes == 1 ? QCoreApplication::translate("AsNeeded", "1 minute") : QCoreApplication::translate("AsNeeded", "%1 minutes").arg(minutes);
+    if (minutes < 60)
+        return minutes == 1 ? QCoreApplication::translate("AsNeeded", "1 minute")
+                            : QCoreApplication::translate("AsNeeded", "%1 minutes").arg(minutes);
     const int hours = minutes / 60;
-    return hours == 1 ? QCoreApplication::translate("AsNeeded", "1 hour") : QCoreApplication::translate("AsNeeded", "%1 hours").arg(hours);
+    return hours == 1 ? QCoreApplication::translate("AsNeeded", "1 hour")
+                      : QCoreApplication::translate("AsNeeded", "%1 hours").arg(hours);
 }
 } // namespace
 
@@ -46,13 +49,19 @@ std::optional<QString> asNeededWarning(data::Database& db, int patientRef, int m
         ++inDay;
     }
     if (a.minHours > 0 && last > 0 && at - last < a.minHours / 24.0)
-        return QCoreApplication::translate("AsNeeded", "The last dose of %1 was %2 ago; at least %3 hours are advised. Log it anyway?")
+        return QCoreApplication::translate(
+                   "AsNeeded",
+                   "The last dose of %1 was %2 ago; at least %3 hours are advised. Log it anyway?")
             .arg(medicine, span(at - last))
             .arg(a.minHours);
     if (a.maxPerDay > 0 && inDay >= a.maxPerDay) {
         if (inDay == 1)
-            return QCoreApplication::translate("AsNeeded", "%1 was taken once in the last 24 hours; at most once a day is advised. Log it anyway?").arg(medicine);
-        return QCoreApplication::translate("AsNeeded", "%1 was taken %2 times in the last 24 hours; at most %3 a day are advised. Log it anyway?")
+            return QCoreApplication::translate("AsNeeded", "%1 was taken once in the last 24 hours; at most "
+                                                           "once a day is advised. Log it anyway?")
+                .arg(medicine);
+        return QCoreApplication::translate(
+                   "AsNeeded",
+                   "%1 was taken %2 times in the last 24 hours; at most %3 a day are advised. Log it anyway?")
             .arg(medicine)
             .arg(inDay)
             .arg(a.maxPerDay);

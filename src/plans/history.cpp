@@ -45,7 +45,8 @@ QString answerText(const DoseLogRow& r, Words words) {
                                      : QString::fromLatin1(text);
     };
     // An answer given on another device (a task ticked off on a phone) says so.
-    const QString where = r.elsewhere ? say(QT_TRANSLATE_NOOP("vantrel::plans::History", " (another device)")) : QString();
+    const QString where =
+        r.elsewhere ? say(QT_TRANSLATE_NOOP("vantrel::plans::History", " (another device)")) : QString();
     switch (r.STATE) {
     case Answer::Taken:
         if (r.asNeeded) return say(QT_TRANSLATE_NOOP("vantrel::plans::History", "Taken (as needed)")) + where;
@@ -79,12 +80,16 @@ QList<Adherence> adherence(const QList<DoseLogRow>& rows) {
 
 QString adherenceLine(const Adherence& a, int days) {
     const int percent = a.due ? static_cast<int>(std::lround(100.0 * a.taken / a.due)) : 0;
-    const QString period = days > 0 ? QCoreApplication::translate("vantrel::plans::History", "in the last %1 days").arg(days)
-                                    : QCoreApplication::translate("vantrel::plans::History", "in all");
-    const QString line = a.due == 1 ? QCoreApplication::translate("vantrel::plans::History", "%1: %2 of %3 dose taken (%4%) %5")
-                                    : QCoreApplication::translate("vantrel::plans::History", "%1: %2 of %3 doses taken (%4%) %5");
+    const QString period =
+        days > 0 ? QCoreApplication::translate("vantrel::plans::History", "in the last %1 days").arg(days)
+                 : QCoreApplication::translate("vantrel::plans::History", "in all");
+    const QString line =
+        a.due == 1
+            ? QCoreApplication::translate("vantrel::plans::History", "%1: %2 of %3 dose taken (%4%) %5")
+            : QCoreApplication::translate("vantrel::plans::History", "%1: %2 of %3 doses taken (%4%) %5");
     // One call for all: a name that holds "%2" stays as it is.
-    return line.arg(a.medicine, QString::number(a.taken), QString::number(a.due), QString::number(percent), period);
+    return line.arg(a.medicine, QString::number(a.taken), QString::number(a.due), QString::number(percent),
+                    period);
 }
 
 QList<DaySummary> daySummaries(const QList<DoseLogRow>& rows, QDate first, QDate last) {
@@ -105,7 +110,8 @@ QList<DaySummary> daySummaries(const QList<DoseLogRow>& rows, QDate first, QDate
             ++d.due;
             if (r.STATE == Answer::Taken) ++d.taken;
         }
-        d.lines << QStringLiteral("%1 %2: %3").arg(shortTime(r.EVENTTIME), r.ITEMNAME, answerText(r, Words::Shown));
+        d.lines << QStringLiteral("%1 %2: %3")
+                       .arg(shortTime(r.EVENTTIME), r.ITEMNAME, answerText(r, Words::Shown));
     }
     return days;
 }
@@ -116,7 +122,7 @@ QByteArray historyCsv(const QList<DoseLogRow>& rows) {
     for (const DoseLogRow& r : rows) {
         const QStringList fields{isoWithOffset(r.EVENTTIME),
                                  r.ITEMNAME,
-                                 r.asNeeded ? QStringLiteral("Dose as needed")
+                                 r.asNeeded  ? QStringLiteral("Dose as needed")
                                  : isDose(r) ? QStringLiteral("Dose")
                                              : QStringLiteral("Appointment"),
                                  answerText(r, Words::File),

@@ -31,7 +31,9 @@ QString isolated(const QString& text) {
 }
 
 ListSection doctors(data::Database& db, int patientRef) {
-    ListSection s{QCoreApplication::translate("vantrel::medicinelist", "Doctors"), {}, QCoreApplication::translate("vantrel::medicinelist", "No doctors.")};
+    ListSection s{QCoreApplication::translate("vantrel::medicinelist", "Doctors"),
+                  {},
+                  QCoreApplication::translate("vantrel::medicinelist", "No doctors.")};
     QSqlQuery& q = db.run(
         QStringLiteral("SELECT d.FIRSTNAME, d.MINITIAL, d.LASTNAME, d.SPECIALTY, d.POFFICE, d.PMOBILE, d.PHOME, "
                        "d.PFAX FROM doctor d JOIN dlref l ON l.DRREF = d.DRREF WHERE l.PATIENTREF = ? "
@@ -58,7 +60,9 @@ ListSection doctors(data::Database& db, int patientRef) {
 }
 
 ListSection medicines(data::Database& db, int patientRef, const QList<Plan>& plans) {
-    ListSection s{QCoreApplication::translate("vantrel::medicinelist", "Medicines"), {}, QCoreApplication::translate("vantrel::medicinelist", "No medicines.")};
+    ListSection s{QCoreApplication::translate("vantrel::medicinelist", "Medicines"),
+                  {},
+                  QCoreApplication::translate("vantrel::medicinelist", "No medicines.")};
     QSqlQuery& q = db.run(QStringLiteral("SELECT m.MEDREF, m.NAME, l.rxnum, m.ACTIVEIN FROM medicine m JOIN mlref l "
                                          "ON l.MEDREF = m.MEDREF WHERE l.PATIENTREF = ? ORDER BY m.NAME, m.MEDREF"),
                           {patientRef});
@@ -74,7 +78,9 @@ ListSection medicines(data::Database& db, int patientRef, const QList<Plan>& pla
     for (const Row& r : rows) {
         QString line = isolated(r.name);
         if (!r.active.isEmpty()) line += QStringLiteral(" (%1)").arg(isolated(r.active));
-        line += r.rx.isEmpty() ? QCoreApplication::translate("vantrel::medicinelist", ", no prescription number") : QStringLiteral(", Rx %1").arg(isolated(r.rx));
+        line += r.rx.isEmpty()
+                    ? QCoreApplication::translate("vantrel::medicinelist", ", no prescription number")
+                    : QStringLiteral(", Rx %1").arg(isolated(r.rx));
         s.lines.append({line});
         bool dosed = false;
         for (const Plan& p : plans) {
@@ -87,13 +93,16 @@ ListSection medicines(data::Database& db, int patientRef, const QList<Plan>& pla
         }
         if (!dosed) s.lines.append({QCoreApplication::translate("vantrel::medicinelist", "No dosing"), 1});
         if (const auto count = pillCount(db, patientRef, r.medRef))
-            s.lines.append({QCoreApplication::translate("vantrel::medicinelist", "On hand: ") + onHandText(*count), 1});
+            s.lines.append(
+                {QCoreApplication::translate("vantrel::medicinelist", "On hand: ") + onHandText(*count), 1});
     }
     return s;
 }
 
 ListSection appointments(const QList<Plan>& plans, double now) {
-    ListSection s{QCoreApplication::translate("vantrel::medicinelist", "Appointments in the next %1 days").arg(kListDaysAhead), {},
+    ListSection s{QCoreApplication::translate("vantrel::medicinelist", "Appointments in the next %1 days")
+                      .arg(kListDaysAhead),
+                  {},
                   QCoreApplication::translate("vantrel::medicinelist", "No appointments.")};
     struct Item {
         double at;
@@ -103,7 +112,8 @@ ListSection appointments(const QList<Plan>& plans, double now) {
     for (const Plan& p : plans) {
         if (p.dose()) continue;
         const QString who =
-            p.itemFound ? QStringLiteral("Dr. ") + isolated(p.itemName) : QCoreApplication::translate("vantrel::medicinelist", "A doctor no longer listed");
+            p.itemFound ? QStringLiteral("Dr. ") + isolated(p.itemName)
+                        : QCoreApplication::translate("vantrel::medicinelist", "A doctor no longer listed");
         for (const Occurrence& o : occurrences(p, now, now + kListDaysAhead))
             items.append({o.start, who});
     }
@@ -116,7 +126,9 @@ ListSection appointments(const QList<Plan>& plans, double now) {
 }
 
 ListSection taken(data::Database& db, int patientRef, double now) {
-    ListSection s{QCoreApplication::translate("vantrel::medicinelist", "Doses taken in the last %1 days").arg(kListDaysBack), {},
+    ListSection s{QCoreApplication::translate("vantrel::medicinelist", "Doses taken in the last %1 days")
+                      .arg(kListDaysBack),
+                  {},
                   QCoreApplication::translate("vantrel::medicinelist", "No doses came due.")};
     QList<DoseLogRow> rows = DoseLog(db).history(patientRef, now - kListDaysBack, now);
     rows.erase(std::remove_if(rows.begin(), rows.end(), [](const DoseLogRow& r) { return r.APPTTYPE != Kind::Dose; }),
@@ -133,7 +145,8 @@ ListSection taken(data::Database& db, int patientRef, double now) {
 MedicineList medicineList(data::Database& db, int patientRef, double now) {
     MedicineList list;
     list.person = data::profileName(db, patientRef);
-    list.printedOn = QCoreApplication::translate("vantrel::medicinelist", "Printed on ") + dt::formatDate(now);
+    list.printedOn =
+        QCoreApplication::translate("vantrel::medicinelist", "Printed on ") + dt::formatDate(now);
     const QList<Plan> plans = PlanStore(db).loadAll(patientRef);
     list.sections = {doctors(db, patientRef), medicines(db, patientRef, plans), appointments(plans, now),
                      taken(db, patientRef, now)};
@@ -141,7 +154,8 @@ MedicineList medicineList(data::Database& db, int patientRef, double now) {
 }
 
 QStringList listLines(const MedicineList& list) {
-    QStringList out{QCoreApplication::translate("vantrel::medicinelist", "Medicine list of ") + list.person, list.printedOn};
+    QStringList out{QCoreApplication::translate("vantrel::medicinelist", "Medicine list of ") + list.person,
+                    list.printedOn};
     for (const ListSection& s : list.sections) {
         out << QString() << s.heading;
         if (s.lines.isEmpty()) out << QStringLiteral("  ") + s.empty;

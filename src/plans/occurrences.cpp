@@ -57,11 +57,15 @@ bool repeats(const Plan& p) {
 } // namespace
 
 std::optional<QString> unusableTimes(double start, double repeatEnd, int minutesBefore) {
-    if (!dt::usable(start)) return QCoreApplication::translate("vantrel::occurrences", "its start is not a date between 1900 and 9999");
+    if (!dt::usable(start))
+        return QCoreApplication::translate("vantrel::occurrences",
+                                           "its start is not a date between 1900 and 9999");
     if (repeatEnd != 0 && !dt::usable(repeatEnd))
-        return QCoreApplication::translate("vantrel::occurrences", "its end is not a date between 1900 and 9999");
+        return QCoreApplication::translate("vantrel::occurrences",
+                                           "its end is not a date between 1900 and 9999");
     if (minutesBefore < 0 || minutesBefore > kMaxMinutesBefore)
-        return QCoreApplication::translate("vantrel::occurrences", "its reminder comes %1 minutes before it").arg(minutesBefore);
+        return QCoreApplication::translate("vantrel::occurrences", "its reminder comes %1 minutes before it")
+            .arg(minutesBefore);
     return std::nullopt;
 }
 
@@ -154,20 +158,26 @@ namespace {
 // no rule knows.
 QString repeatWords(const Plan& p) {
     if (p.REPTYPE == Repeat::Daily) return QCoreApplication::translate("vantrel::occurrences", "Daily");
-    if (p.REPTYPE == Repeat::EveryNDays) return QCoreApplication::translate("vantrel::occurrences", "Every %1 days").arg(p.repeatDays().trimmed().toInt());
+    if (p.REPTYPE == Repeat::EveryNDays)
+        return QCoreApplication::translate("vantrel::occurrences", "Every %1 days")
+            .arg(p.repeatDays().trimmed().toInt());
     if (p.REPTYPE != Repeat::Weekly) return QString();
     // "Sun", "Mon" in English; the short names of the language of the windows in another.
     QStringList chosen;
     for (int d = 1; d <= 7; ++d)
-        if (weekdayChosen(p.repeatDays(), d)) chosen << QLocale().dayName(d == 1 ? 7 : d - 1, QLocale::ShortFormat);
-    return chosen.isEmpty() ? QCoreApplication::translate("vantrel::occurrences", "Weekly") : chosen.join(QStringLiteral(", "));
+        if (weekdayChosen(p.repeatDays(), d))
+            chosen << QLocale().dayName(d == 1 ? 7 : d - 1, QLocale::ShortFormat);
+    return chosen.isEmpty() ? QCoreApplication::translate("vantrel::occurrences", "Weekly")
+                            : chosen.join(QStringLiteral(", "));
 }
 
 } // namespace
 
 QString scheduleInWords(const Plan& p, double today) {
-    if (unusableTimes(p.STARTTIME, p.REPEND)) return QCoreApplication::translate("vantrel::occurrences", "No dose: its times cannot be used");
-    if (!repeats(p)) return QCoreApplication::translate("vantrel::occurrences", "Once on ") + dt::formatDate(p.STARTTIME);
+    if (unusableTimes(p.STARTTIME, p.REPEND))
+        return QCoreApplication::translate("vantrel::occurrences", "No dose: its times cannot be used");
+    if (!repeats(p))
+        return QCoreApplication::translate("vantrel::occurrences", "Once on ") + dt::formatDate(p.STARTTIME);
     QString words = repeatWords(p);
     if (words.isEmpty()) return words;
     if (std::floor(p.STARTTIME) > std::floor(today))
@@ -177,12 +187,16 @@ QString scheduleInWords(const Plan& p, double today) {
 }
 
 QString scheduleWithTime(const Plan& p) {
-    if (unusableTimes(p.STARTTIME, p.REPEND)) return QCoreApplication::translate("vantrel::occurrences", "No dose: its times cannot be used");
+    if (unusableTimes(p.STARTTIME, p.REPEND))
+        return QCoreApplication::translate("vantrel::occurrences", "No dose: its times cannot be used");
     const QString at = QLocale::c().toString(dt::toQDateTime(p.STARTTIME).time(), QStringLiteral("h:mm AP"));
-    if (!repeats(p)) return QCoreApplication::translate("vantrel::occurrences", "Once on %1 at %2").arg(dt::formatDate(p.STARTTIME), at);
+    if (!repeats(p))
+        return QCoreApplication::translate("vantrel::occurrences", "Once on %1 at %2")
+            .arg(dt::formatDate(p.STARTTIME), at);
     const QString words = repeatWords(p);
     if (words.isEmpty()) return words;
-    QString out = QCoreApplication::translate("vantrel::occurrences", "%1 at %2, from %3").arg(words, at, dt::formatDate(p.STARTTIME));
+    QString out = QCoreApplication::translate("vantrel::occurrences", "%1 at %2, from %3")
+                      .arg(words, at, dt::formatDate(p.STARTTIME));
     if (p.REPEND != 0) out += QStringLiteral(" until ") + dt::formatDate(p.REPEND);
     return out;
 }

@@ -48,7 +48,9 @@ std::optional<PillCount> pillCount(data::Database& db, int patientRef, int medRe
 QString onHandText(const PillCount& c) {
     const auto days = c.daysLeft();
     if (!days) return QString::number(c.onHand);
-    return QCoreApplication::translate("vantrel::pills", "%1 (%2 days)").arg(c.onHand).arg(static_cast<int>(std::floor(*days)));
+    return QCoreApplication::translate("vantrel::pills", "%1 (%2 days)")
+        .arg(c.onHand)
+        .arg(static_cast<int>(std::floor(*days)));
 }
 
 std::optional<QString> checkPillBoxes(const QString& onHand, const QString& perDose,
@@ -59,14 +61,22 @@ std::optional<QString> checkPillBoxes(const QString& onHand, const QString& perD
         const long long v = text.trimmed().toLongLong(&ok);
         if (!ok) return QCoreApplication::translate("vantrel::pills", "%1 must be a whole number.").arg(what);
         if (v < lowest || v > highest)
-            return QCoreApplication::translate("vantrel::pills", "%1 must be between %2 and %3.").arg(what).arg(lowest).arg(highest);
+            return QCoreApplication::translate("vantrel::pills", "%1 must be between %2 and %3.")
+                .arg(what)
+                .arg(lowest)
+                .arg(highest);
         return std::nullopt;
     };
     // An empty count is not kept; the other two are stored all the same.
     if (!onHand.trimmed().isEmpty())
-        if (auto m = check(onHand, 0, kMostPills, QCoreApplication::translate("vantrel::pills", "Pills on hand"))) return m;
-    if (auto m = check(perDose, 1, kMostPerDose, QCoreApplication::translate("vantrel::pills", "Pills per dose"))) return m;
-    return check(warnDays, 0, kMostWarnDays, QCoreApplication::translate("vantrel::pills", "The days of warning"));
+        if (auto m =
+                check(onHand, 0, kMostPills, QCoreApplication::translate("vantrel::pills", "Pills on hand")))
+            return m;
+    if (auto m =
+            check(perDose, 1, kMostPerDose, QCoreApplication::translate("vantrel::pills", "Pills per dose")))
+        return m;
+    return check(warnDays, 0, kMostWarnDays,
+                 QCoreApplication::translate("vantrel::pills", "The days of warning"));
 }
 
 } // namespace vantrel::plans

@@ -97,7 +97,9 @@ QString recipientsText(const QList<Recipient>& people) {
 std::optional<QString> recipientsProblem(const QString& box) {
     const Recipients r = parseRecipients(box);
     if (!r.unusable.isEmpty())
-        return QCoreApplication::translate("vantrel::recipients", "The recipient \"%1\" in the To box is no e-mail address or name.").arg(r.unusable.first());
+        return QCoreApplication::translate("vantrel::recipients",
+                                           "The recipient \"%1\" in the To box is no e-mail address or name.")
+            .arg(r.unusable.first());
     return std::nullopt;
 }
 

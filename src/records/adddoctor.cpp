@@ -4,8 +4,8 @@
 
 #include "session/context.h"
 #include "ui/dialogs.h"
-#include "widgets/memoedit.h"
 #include "ui/messages.h"
+#include "widgets/memoedit.h"
 #include "widgets/phoneedit.h"
 #include "widgets/textfit.h"
 

@@ -17,25 +17,26 @@ namespace vantrel {
 
 DoctorsPage::DoctorsPage(PageHost& host, QWidget* parent) : RecordsPage(host, parent) {
     setObjectName(QStringLiteral("TabSheet3"));
-    m_page = buildTwoListPage(
-        this, tr("Doctors"),
-        {"Panel24",
-         "Panel26",
-         "Panel25",
-         "Panel27",
-         tr(" Doctor List:"),
-         "DBAdvStringGrid1",
-         {{QStringLiteral("BitBtn5"), tr("Add Doctor")}, {QStringLiteral("btnEditDoctor"), tr("Edit Doctor")}, {QStringLiteral("BitBtn7"), tr("Remove Doctor")}}},
-        {"Panel17",
-         "Panel21",
-         "Panel20",
-         "Panel22",
-         tr(" Appointments For Selected Doctor:"),
-         "DBAdvStringGrid2",
-         {{QStringLiteral("BitBtn1"), tr("Add Appointment")},
-          {QStringLiteral("btnEditDrAppt"), tr("Edit Appointment")},
-          {QStringLiteral("btnRemoveDrAppt"), tr("Remove Appt.")}}},
-        QStringLiteral("ScrollBox2"), tr(" Doctor Details:"));
+    m_page = buildTwoListPage(this, tr("Doctors"),
+                              {"Panel24",
+                               "Panel26",
+                               "Panel25",
+                               "Panel27",
+                               tr(" Doctor List:"),
+                               "DBAdvStringGrid1",
+                               {{QStringLiteral("BitBtn5"), tr("Add Doctor")},
+                                {QStringLiteral("btnEditDoctor"), tr("Edit Doctor")},
+                                {QStringLiteral("BitBtn7"), tr("Remove Doctor")}}},
+                              {"Panel17",
+                               "Panel21",
+                               "Panel20",
+                               "Panel22",
+                               tr(" Appointments For Selected Doctor:"),
+                               "DBAdvStringGrid2",
+                               {{QStringLiteral("BitBtn1"), tr("Add Appointment")},
+                                {QStringLiteral("btnEditDrAppt"), tr("Edit Appointment")},
+                                {QStringLiteral("btnRemoveDrAppt"), tr("Remove Appt.")}}},
+                              QStringLiteral("ScrollBox2"), tr(" Doctor Details:"));
     BitBtn5 = m_page.upper.buttons[0];
     btnEditDoctor = m_page.upper.buttons[1];
     BitBtn7 = m_page.upper.buttons[2];
@@ -156,9 +157,7 @@ void DoctorsPage::runDialog(bool editMode) {
 }
 
 void DoctorsPage::BitBtn7Click() {
-    if (!Messages::confirm(m_host.window,
-                           tr("Are you sure you want to remove the selected doctor?")))
-        return;
+    if (!Messages::confirm(m_host.window, tr("Are you sure you want to remove the selected doctor?"))) return;
     const int link = m_host.c().tbdlref.integer(QStringLiteral("DLREF"));
     change(1, [&] { m_host.household->removeDoctor(m_host.ctx.CurrentPatientRef, link); });
 }

@@ -119,7 +119,8 @@ QString HistoryModel::cellText(int row, int column) const {
     case ColAnswer:
         return plans::answerText(*r);
     case ColAnswered:
-        return r->ACTEDAT > 0 ? dt::shownDate(r->ACTEDAT) + QLatin1Char(' ') + shortTime(r->ACTEDAT) : QString();
+        return r->ACTEDAT > 0 ? dt::shownDate(r->ACTEDAT) + QLatin1Char(' ') + shortTime(r->ACTEDAT)
+                              : QString();
     case ColNote:
         return displayText(r->NOTE, kShortDisplay);
     default:
@@ -205,7 +206,8 @@ void HistoryGrid::fitColumns() {
     const int date = m.horizontalAdvance(QStringLiteral("12/31/2026")) + pad;
     const int time = m.horizontalAdvance(QStringLiteral("08:00 PM")) + pad;
     const int answer = std::max(m.horizontalAdvance(tr("Not confirmed")),
-                                m.horizontalAdvance(captionOf(HistoryModel::ColAnswer))) + pad;
+                                m.horizontalAdvance(captionOf(HistoryModel::ColAnswer))) +
+                       pad;
     const int answered = m.horizontalAdvance(QStringLiteral("12/31/2026 08:00 PM")) + pad;
     const int item = m.horizontalAdvance(captionOf(HistoryModel::ColItem)) + pad;
     const int note = 60;

@@ -42,8 +42,7 @@ QString shortTime(double v) {
 
 TfrmHistoryEntry::TfrmHistoryEntry(Mode mode, const plans::DoseLogRow& row, QWidget* mainWindow)
     : QDialog(mainWindow) {
-    makeFixedDialog(this, "TfrmHistoryEntry",
-                    mode == Mode::TakenAt ? tr("Taken At") : tr("Note"));
+    makeFixedDialog(this, "TfrmHistoryEntry", mode == Mode::TakenAt ? tr("Taken At") : tr("Note"));
     auto* layout = new QVBoxLayout(this);
     const QString what = QStringLiteral("%1, %2").arg(displayText(row.ITEMNAME, kShortDisplay),
                                                     dt::formatDateTime(row.EVENTTIME));
@@ -132,10 +131,11 @@ HistoryPage::HistoryPage(PageHost& host, QWidget* parent) : QWidget(parent), m_h
     DoseDays->setObjectName(QStringLiteral("DoseDays"));
     DoseDays->setAccessibleName(tr("Doses by day"));
     auto* legend = new QHBoxLayout;
-    const std::pair<DaySquares::Kind, const char*> kinds[] = {{DaySquares::Kind::AllTaken, QT_TR_NOOP("All taken")},
-                                                              {DaySquares::Kind::SomeTaken, QT_TR_NOOP("Some taken")},
-                                                              {DaySquares::Kind::NoneTaken, QT_TR_NOOP("None taken")},
-                                                              {DaySquares::Kind::NoDoses, QT_TR_NOOP("No doses")}};
+    const std::pair<DaySquares::Kind, const char*> kinds[] = {
+        {DaySquares::Kind::AllTaken, QT_TR_NOOP("All taken")},
+        {DaySquares::Kind::SomeTaken, QT_TR_NOOP("Some taken")},
+        {DaySquares::Kind::NoneTaken, QT_TR_NOOP("None taken")},
+        {DaySquares::Kind::NoDoses, QT_TR_NOOP("No doses")}};
     for (const auto& [kind, text] : kinds) {
         auto* square = new DaySquares(details);
         square->setDays({{QDate(), kind, QString()}});
@@ -238,7 +238,8 @@ void HistoryPage::showSummaries() {
 
 // "Fri 12/26/2025" and a line for each of the day's doses, read when someone points at the day.
 QString HistoryPage::dayTooltip(const QDate& day) const {
-    const QString date = dt::shownDate(dt::fromQDateTime(QDateTime(day, QTime(0, 0))), QStringLiteral("ddd M/d/yyyy"));
+    const QString date =
+        dt::shownDate(dt::fromQDateTime(QDateTime(day, QTime(0, 0))), QStringLiteral("ddd M/d/yyyy"));
     QList<plans::DoseLogRow> doses;
     if (m_patientRef >= 0 && m_host.ctx.db.isOpen())
         for (const plans::DoseLogRow& r : plans::DoseLog(m_host.ctx.db)
@@ -335,11 +336,10 @@ void HistoryPage::btnExportHistoryClick() {
     try {
         QList<plans::DoseLogRow> rows;
         m_grid->historyModel()->forEachRow([&](const plans::DoseLogRow& r) { rows << r; });
-        platform::saveFileAtomically(file, plans::historyCsv(rows), platform::kOwnerOnly,
-                                     tr("the history"));
-        Messages::info(m_host.window, tr("%1 rows were written to %2.")
-                                          .arg(rows.size())
-                                          .arg(QDir::toNativeSeparators(file)));
+        platform::saveFileAtomically(file, plans::historyCsv(rows), platform::kOwnerOnly, tr("the history"));
+        Messages::info(
+            m_host.window,
+            tr("%1 rows were written to %2.").arg(rows.size()).arg(QDir::toNativeSeparators(file)));
     } catch (const std::exception& e) {
         Messages::error(m_host.window, errorText(e));
     }

@@ -7,8 +7,8 @@
 
 #include "session/context.h"
 #include "ui/dialogs.h"
-#include "widgets/memoedit.h"
 #include "ui/messages.h"
+#include "widgets/memoedit.h"
 #include "widgets/textfit.h"
 
 #include <QCheckBox>
@@ -201,8 +201,8 @@ void TfrmMedicine::buildControls() {
     follow();
     layout->addWidget(needed);
     // Down the window as it reads: the choice of medicine, the name, then the fields under it.
-    const QList<QWidget*> order{rbSelectMedicine, cbMedicine, rbAddMedicine, dbMedName, DBEdit2, DBEdit3, DBEdit1,
-                                DBMemo2, DBMemo1};
+    const QList<QWidget*> order{rbSelectMedicine, cbMedicine, rbAddMedicine, dbMedName, DBEdit2,
+                                DBEdit3,          DBEdit1,    DBMemo2,       DBMemo1};
     for (int i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 

@@ -165,8 +165,7 @@ void MedicinesPage::runDialog(bool editMode) {
 }
 
 void MedicinesPage::BitBtn12Click() {
-    if (!Messages::confirm(m_host.window,
-                           tr("Are you sure you want to remove the selected medicine?")))
+    if (!Messages::confirm(m_host.window, tr("Are you sure you want to remove the selected medicine?")))
         return;
     const int link = m_host.c().tbmlref.integer(QStringLiteral("MLREF"));
     change(1, [&] { m_host.household->removeMedicine(m_host.ctx.CurrentPatientRef, link); });

@@ -23,8 +23,7 @@ TfrmAppointment::TfrmAppointment(Context& ctx, plans::Household& household, Mode
     makeFixedDialog(this, "TfrmAppointment", tr("Doctor Appointment"));
     auto* time = new QGroupBox(tr("Appointment Time"), this);
     auto* tl = new QGridLayout(time);
-    tl->addWidget(new QLabel(tr("Enter the date and time of the appointment:"), time), 0, 0, 1,
-                  2);
+    tl->addWidget(new QLabel(tr("Enter the date and time of the appointment:"), time), 0, 0, 1, 2);
     tl->addWidget(new QLabel(tr("Date:"), time), 1, 0);
     MonthCalendar1 = new QCalendarWidget(time);
     MonthCalendar1->setObjectName(QStringLiteral("MonthCalendar1"));
@@ -49,10 +48,9 @@ TfrmAppointment::TfrmAppointment(Context& ctx, plans::Household& household, Mode
 
     auto* finish = new QGroupBox(tr("Finish"), this);
     auto* fl = new QVBoxLayout(finish);
-    auto* text =
-        new QLabel(tr("The appointment and notification have been configured.  Click the "
-                                  "finish button to add the appointment."),
-                   finish);
+    auto* text = new QLabel(tr("The appointment and notification have been configured.  Click the "
+                               "finish button to add the appointment."),
+                            finish);
     text->setWordWrap(true);
     fl->addWidget(text);
     fl->addStretch(1);
@@ -91,8 +89,7 @@ int TfrmAppointment::hostPrevious(int) {
 }
 
 std::optional<QString> TfrmAppointment::hostCheck() {
-    if (!plans::lengthValue(cbLength->currentText()))
-        return tr("Please select an appointment length");
+    if (!plans::lengthValue(cbLength->currentText())) return tr("Please select an appointment length");
     return std::nullopt;
 }
 

@@ -1,10 +1,10 @@
 #include "schedule/calendarpage.h"
 
-#include "data/profiles.h"
 #include "base/errors.h"
 #include "core/colorschemes.h"
 #include "core/datetime.h"
 #include "core/shared.h"
+#include "data/profiles.h"
 #include "schedule/calendarrules.h"
 #include "widgets/navbar.h"
 #include "widgets/plannergrid.h"
@@ -52,8 +52,8 @@ CalendarPage::CalendarPage(PageHost& host, QWidget* parent) : QWidget(parent), m
     auto* ol = new QVBoxLayout(options);
     ol->setContentsMargins(4, 30, 4, 4);
     ol->addWidget(new QLabel(tr("Display:"), options));
-    for (const auto& [name, text] :
-         {std::pair{"chkAppointments", QT_TR_NOOP("Appointments")}, std::pair{"chkMedicine", QT_TR_NOOP("Medicine")}}) {
+    for (const auto& [name, text] : {std::pair{"chkAppointments", QT_TR_NOOP("Appointments")},
+                                     std::pair{"chkMedicine", QT_TR_NOOP("Medicine")}}) {
         auto* c = new QCheckBox(tr(text), options);
         c->setObjectName(QString::fromLatin1(name));
         c->setChecked(true);
@@ -115,9 +115,9 @@ CalendarPage::CalendarPage(PageHost& host, QWidget* parent) : QWidget(parent), m
     m_below = new QWidget(m_header);
     auto* hl = new QHBoxLayout(m_below);
     auto* text = new QLabel(tr("The calendar view allows you to view your appointments and "
-                                           "medical reminders by time of day.  By "
-                                           "default, the current day's schedule is shown below.  To switch "
-                                           "dates, click on a date on the calendar."),
+                               "medical reminders by time of day.  By "
+                               "default, the current day's schedule is shown below.  To switch "
+                               "dates, click on a date on the calendar."),
                             m_below);
     text->setObjectName(QStringLiteral("CalendarDescription"));
     text->setWordWrap(true);
@@ -237,7 +237,8 @@ void CalendarPage::rb5daysClick() {
 // rounding of the small font can make each week a pixel taller than the month's own hint).
 int CalendarPage::shownHeaderHeight() const {
     const QMargins m = m_below->layout()->contentsMargins();
-    return std::max(grown(154, m_header), grown(28, m_header) + m.top() + m.bottom() + m_month->minimumSizeHint().height() + 8);
+    return std::max(grown(154, m_header),
+                    grown(28, m_header) + m.top() + m.bottom() + m_month->minimumSizeHint().height() + 8);
 }
 
 void CalendarPage::Button1Click() {
@@ -327,16 +328,14 @@ void CalendarPage::tellWriteFailure(const DataError& e) {
     if (e.diskFull()) {
         if (ctx.DiskFullTold) return;
         ctx.DiskFullTold = true;
-        m_host.tell(
-            tr("The disk that holds the tables (\"%1\") is full. The calendar is shown and "
-                           "reminders go on, but changes cannot be saved until there is room on it.")
-                .arg(QDir::toNativeSeparators(ctx.DataDir)));
+        m_host.tell(tr("The disk that holds the tables (\"%1\") is full. The calendar is shown and "
+                       "reminders go on, but changes cannot be saved until there is room on it.")
+                        .arg(QDir::toNativeSeparators(ctx.DataDir)));
         return;
     }
     if (m_writeFailureTold) return;
     m_writeFailureTold = true;
-    m_host.tell(
-        tr("The calendar could not be saved (%1). It is shown all the same.").arg(e.message()));
+    m_host.tell(tr("The calendar could not be saved (%1). It is shown all the same.").arg(e.message()));
 }
 
 void CalendarPage::reloadPlanner() {
@@ -353,11 +352,9 @@ void CalendarPage::showItems(const QList<calendar::Item>& stored) {
 
 // The whole of an item, however narrow it is drawn: what, for whom, and when.
 QString CalendarPage::toolTipOf(const calendar::Item& item) const {
-    const auto time = [](double v) {
-        return dt::shownTime(v, QStringLiteral("h:mm AP"));
-    };
-    QString when = dt::shownDate(item.start, QStringLiteral("ddd M/d/yyyy")) +
-                   QStringLiteral(", ") + time(item.start);
+    const auto time = [](double v) { return dt::shownTime(v, QStringLiteral("h:mm AP")); };
+    QString when =
+        dt::shownDate(item.start, QStringLiteral("ddd M/d/yyyy")) + QStringLiteral(", ") + time(item.start);
     if (item.end > item.start) when += QStringLiteral(" to ") + time(item.end);
     return displayText(item.subject.isEmpty() ? tr("(no name)") : item.subject, kLongDisplay) +
            QLatin1Char('\n') + tr("For: %1").arg(m_person) + QLatin1Char('\n') + when;

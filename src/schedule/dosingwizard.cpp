@@ -7,8 +7,8 @@
 #include "ui/dialogs.h"
 #include "ui/messages.h"
 #include "widgets/arrowbox.h"
-#include "widgets/timebox.h"
 #include "widgets/textfit.h"
+#include "widgets/timebox.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -53,11 +53,10 @@ TfrmDosing::TfrmDosing(Context& ctx, plans::Household& household, Mode mode, int
     : PlanWizard(ctx, household, mode, false, mainWindow), m_medRef(medRef) {
     makeFixedDialog(this, "TfrmDosing", tr("Add Medicine Dosing"));
     buildPages();
-    Label15->setText(mode == Mode::Add
-                         ? tr("The dose and notification have been configured.  Click the "
-                                          "finish button to add the dose.")
-                         : tr("The dose and notification have been configured.  Click the "
-                                          "finish button to update the record"));
+    Label15->setText(mode == Mode::Add ? tr("The dose and notification have been configured.  Click the "
+                                            "finish button to add the dose.")
+                                       : tr("The dose and notification have been configured.  Click the "
+                                            "finish button to update the record"));
     // A plan that is no longer there is entered anew.
     if (mode == Mode::Edit && loadPlan(apptId)) {
         loadSchedule();
@@ -76,8 +75,7 @@ void TfrmDosing::buildPages() {
     auto* tl = new QVBoxLayout(time);
     tl->addWidget(new QLabel(tr("When will you begin taking the medication?"), time));
     rbtoday = named(new QRadioButton(tr("Today/Already Taking Medicine"), time), "rbtoday");
-    rbselectdate =
-        named(new QRadioButton(tr("On the selected date below:"), time), "rbselectdate");
+    rbselectdate = named(new QRadioButton(tr("On the selected date below:"), time), "rbselectdate");
     rbtoday->setChecked(true);
     DateTimePicker2 = datePicker(time, "DateTimePicker2");
     tl->addWidget(rbtoday);

@@ -61,43 +61,55 @@ bool hasLineBreak(const QString& s) {
 std::optional<QString> checkMinutes(const QString& text) {
     const auto v = wholeNumber(text);
     if (!v) return QCoreApplication::translate("vantrel::planrules", "Invalid number of minutes");
-    if (*v < 1 || *v > 60) return QCoreApplication::translate("vantrel::planrules", "Number of minutes should be between 1 and 60");
+    if (*v < 1 || *v > 60)
+        return QCoreApplication::translate("vantrel::planrules",
+                                           "Number of minutes should be between 1 and 60");
     return std::nullopt;
 }
 
 std::optional<QString> checkPopupText(const QString& text) {
     if (text.size() > kMaxMessageLength)
-        return QCoreApplication::translate("vantrel::planrules", "The pop-up text is too long: it may hold at most %1 characters.")
+        return QCoreApplication::translate("vantrel::planrules",
+                                           "The pop-up text is too long: it may hold at most %1 characters.")
             .arg(kMaxMessageLength);
     return std::nullopt;
 }
 
 std::optional<QString> checkAudio(bool playAudio, const QString& path) {
-    if (playAudio && path.isEmpty()) return QCoreApplication::translate("vantrel::planrules", "Please select an audio file to play");
+    if (playAudio && path.isEmpty())
+        return QCoreApplication::translate("vantrel::planrules", "Please select an audio file to play");
     return std::nullopt;
 }
 
 std::optional<QString> checkEmail(const QString& from, const QString& to, const QString& subject,
                                   const QString& message) {
-    if (from.isEmpty()) return QCoreApplication::translate("vantrel::planrules", "Please enter a from address");
-    if (to.isEmpty()) return QCoreApplication::translate("vantrel::planrules", "Please enter an address to send the message to");
+    if (from.isEmpty())
+        return QCoreApplication::translate("vantrel::planrules", "Please enter a from address");
+    if (to.isEmpty())
+        return QCoreApplication::translate("vantrel::planrules",
+                                           "Please enter an address to send the message to");
     if (message.isEmpty()) return QCoreApplication::translate("vantrel::planrules", "Please enter a message");
     if (from.size() > kMaxLineLength || to.size() > kMaxLineLength || subject.size() > kMaxLineLength)
-        return QCoreApplication::translate("vantrel::planrules", "The From, To and Subject boxes may hold at most %1 characters each.")
+        return QCoreApplication::translate(
+                   "vantrel::planrules",
+                   "The From, To and Subject boxes may hold at most %1 characters each.")
             .arg(kMaxLineLength);
     if (message.size() > kMaxMessageLength)
-        return QCoreApplication::translate("vantrel::planrules", "The message text is too long: it may hold at most %1 characters.")
+        return QCoreApplication::translate("vantrel::planrules",
+                                           "The message text is too long: it may hold at most %1 characters.")
             .arg(kMaxMessageLength);
     // These become header lines of the message: a line break there could add headers of its own.
     if (hasLineBreak(from) || hasLineBreak(to) || hasLineBreak(subject))
-        return QCoreApplication::translate("vantrel::planrules", "The From, To and Subject boxes may not hold a line break");
+        return QCoreApplication::translate("vantrel::planrules",
+                                           "The From, To and Subject boxes may not hold a line break");
     return plans::recipientsProblem(to);
 }
 
 std::optional<QString> checkXDays(const QString& text) {
     const auto v = wholeNumber(text);
     if (!v) return QCoreApplication::translate("vantrel::planrules", "Invalid number of days");
-    if (*v < 2 || *v > kMostDaysApart) return QCoreApplication::translate("vantrel::planrules", "Number of days must be between 2 and 14");
+    if (*v < 2 || *v > kMostDaysApart)
+        return QCoreApplication::translate("vantrel::planrules", "Number of days must be between 2 and 14");
     return std::nullopt;
 }
 

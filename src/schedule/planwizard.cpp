@@ -33,7 +33,8 @@ PlanWizard::PlanWizard(Context& ctx, plans::Household& household, Mode mode, boo
     btnnext->setObjectName(QStringLiteral("btnnext"));
     btnnext->setDefault(true);
     for (QPushButton* b : {btnprevious, Button3, btnnext})
-        b->setFixedSize(std::max(grown(89, b), b->sizeHint().width()), std::max(grown(25, b), b->sizeHint().height()));
+        b->setFixedSize(std::max(grown(89, b), b->sizeHint().width()),
+                        std::max(grown(25, b), b->sizeHint().height()));
     strip->addWidget(btnprevious);
     strip->addStretch(1);
     strip->addWidget(Button3);

@@ -37,17 +37,16 @@ ReminderPages::ReminderPages(Context& ctx, bool appointment, QWidget* dialog)
     // How.
     QGroupBox* type = page(tr("Notification Type"));
     auto* tl = new QVBoxLayout(type);
-    auto* question = new QLabel(
-        appointment ? tr("Select how you would like to be notified of your appointment:")
-                    : tr("Select how you would like to be notified of this dose:"),
-        type);
+    auto* question =
+        new QLabel(appointment ? tr("Select how you would like to be notified of your appointment:")
+                               : tr("Select how you would like to be notified of this dose:"),
+                   type);
     if (!appointment) question->setStyleSheet(QStringLiteral("color: %1;").arg(inkName(ink::kHeading)));
     tl->addWidget(question);
     rbpopup = named(new QRadioButton(tr("Display a pop-up window"), type), "rbpopup");
     rbemail = named(new QRadioButton(tr("Send an email/page"), type), "rbemail");
     rbemailpop =
-        named(new QRadioButton(tr("Send an email/page and display a pop-up window"), type),
-              "rbemailpop");
+        named(new QRadioButton(tr("Send an email/page and display a pop-up window"), type), "rbemailpop");
     rbnone = named(new QRadioButton(tr("None"), type), appointment ? "rbnone" : "rbNone");
     rbpopup->setChecked(true);
     for (QRadioButton* r : {rbpopup, rbemail, rbemailpop, rbnone})
@@ -59,8 +58,8 @@ ReminderPages::ReminderPages(Context& ctx, bool appointment, QWidget* dialog)
     auto* ml = new QVBoxLayout(time);
     ml->addWidget(new QLabel(tr("When would you like the notification to occur:"), time));
     rbNotifAt = named(new QRadioButton(tr("At the %1 time").arg(what), time), "rbNotifAt");
-    rbNotifBefore = named(new QRadioButton(tr("X Minutes before the %1 time").arg(what), time),
-                          "rbNotifBefore");
+    rbNotifBefore =
+        named(new QRadioButton(tr("X Minutes before the %1 time").arg(what), time), "rbNotifBefore");
     rbNotifBefore->setChecked(true);
     ml->addWidget(rbNotifAt);
     ml->addWidget(rbNotifBefore);

@@ -97,7 +97,10 @@ QList<Found> multistatus(const QByteArray& body, QString* token = nullptr) {
             --depth;
         }
     }
-    if (xml.hasError()) throw SyncError(QCoreApplication::translate("vantrel::caldav", "The server's answer is no WebDAV answer (%1).").arg(xml.errorString()));
+    if (xml.hasError())
+        throw SyncError(
+            QCoreApplication::translate("vantrel::caldav", "The server's answer is no WebDAV answer (%1).")
+                .arg(xml.errorString()));
     return out;
 }
 
@@ -130,7 +133,9 @@ QString shown(const QUrl& url) {
 CalDav::CalDav(Account account) : m_account(std::move(account)) {}
 
 QString CalDav::addressProblem(const QUrl& url) {
-    if (!url.isValid() || url.host().isEmpty()) return QCoreApplication::translate("vantrel::caldav", "\"%1\" is no server address.").arg(url.toString());
+    if (!url.isValid() || url.host().isEmpty())
+        return QCoreApplication::translate("vantrel::caldav", "\"%1\" is no server address.")
+            .arg(url.toString());
     if (url.scheme() == QLatin1String("https")) return QString();
     if (url.scheme() == QLatin1String("http") && loopback(url)) return QString();
     if (url.scheme() == QLatin1String("http"))
@@ -144,7 +149,10 @@ HttpResponse CalDav::send(const QByteArray& method, const QUrl& first, const QBy
     QString why;
     const auto exchange =
         reinterpret_cast<HttpExchangeFunction>(platform::moduleFunction(QString::fromLatin1(kHttpModule), kHttpExchangeFunction, &why));
-    if (!exchange) throw SyncError(QCoreApplication::translate("vantrel::caldav", "The calendar server cannot be reached: %1.").arg(why));
+    if (!exchange)
+        throw SyncError(
+            QCoreApplication::translate("vantrel::caldav", "The calendar server cannot be reached: %1.")
+                .arg(why));
     QUrl url = first;
     for (int hop = 0; hop < 5; ++hop) {
         if (const QString problem = addressProblem(url); !problem.isEmpty()) throw SyncError(problem);
@@ -169,9 +177,13 @@ HttpResponse CalDav::send(const QByteArray& method, const QUrl& first, const QBy
             exchange(r, answer);
         qCDebug(lcSync).noquote() << method << shown(url) << "->" << answer.status << answer.error;
         if (answer.status == 0)
-            throw SyncError(QCoreApplication::translate("vantrel::caldav", "No calendar server answers at this address (%1).").arg(answer.error));
+            throw SyncError(QCoreApplication::translate("vantrel::caldav",
+                                                        "No calendar server answers at this address (%1).")
+                                .arg(answer.error));
         if (answer.status == 401)
-            throw SyncError(QCoreApplication::translate("vantrel::caldav", "The server refused the user name or password."), SyncError::Kind::Refused);
+            throw SyncError(QCoreApplication::translate("vantrel::caldav",
+                                                        "The server refused the user name or password."),
+                            SyncError::Kind::Refused);
         const bool redirect = answer.status == 301 || answer.status == 302 || answer.status == 303 ||
                               answer.status == 307 || answer.status == 308;
         if (!redirect) return answer;
@@ -179,10 +191,14 @@ HttpResponse CalDav::send(const QByteArray& method, const QUrl& first, const QBy
         // A redirect goes on only to https, or to the same computer it came from over http.
         const bool safe = next.scheme() == QLatin1String("https") ||
                           (next.scheme() == QLatin1String("http") && loopback(url) && next.host() == url.host());
-        if (!safe) throw SyncError(QCoreApplication::translate("vantrel::caldav", "The server sent the request on to %1, which is not used.").arg(shown(next)));
+        if (!safe)
+            throw SyncError(QCoreApplication::translate(
+                                "vantrel::caldav", "The server sent the request on to %1, which is not used.")
+                                .arg(shown(next)));
         url = next;
     }
-    throw SyncError(QCoreApplication::translate("vantrel::caldav", "The server sends its requests round in circles."));
+    throw SyncError(
+        QCoreApplication::translate("vantrel::caldav", "The server sends its requests round in circles."));
 }
 
 QUrl CalDav::principal() {
@@ -196,7 +212,8 @@ QUrl CalDav::principal() {
             if (const auto p = f.props.value(QStringLiteral("current-user-principal")); !p.hrefs.isEmpty())
                 return at.resolved(QUrl(p.hrefs.first()));
     }
-    throw SyncError(QCoreApplication::translate("vantrel::caldav", "No calendar server answers at this address."));
+    throw SyncError(
+        QCoreApplication::translate("vantrel::caldav", "No calendar server answers at this address."));
 }
 
 QUrl CalDav::home() {
@@ -207,7 +224,8 @@ QUrl CalDav::home() {
         for (const Found& f : multistatus(r.body))
             if (const auto p = f.props.value(QStringLiteral("calendar-home-set")); !p.hrefs.isEmpty())
                 return m_home = who.resolved(QUrl(p.hrefs.first()));
-    throw SyncError(QCoreApplication::translate("vantrel::caldav", "The server names no place for this user's calendars."));
+    throw SyncError(QCoreApplication::translate("vantrel::caldav",
+                                                "The server names no place for this user's calendars."));
 }
 
 QList<RemoteCalendar> CalDav::calendars() {
@@ -215,7 +233,10 @@ QList<RemoteCalendar> CalDav::calendars() {
     const HttpResponse r = send("PROPFIND", at,
                                 propfind("<d:resourcetype/><d:displayname/><c:supported-calendar-component-set/>"),
                                 {{"Depth", "1"}});
-    if (r.status != 207) throw SyncError(QCoreApplication::translate("vantrel::caldav", "The server does not list the calendars (%1).").arg(r.status));
+    if (r.status != 207)
+        throw SyncError(
+            QCoreApplication::translate("vantrel::caldav", "The server does not list the calendars (%1).")
+                .arg(r.status));
     QList<RemoteCalendar> out;
     for (const Found& f : multistatus(r.body)) {
         if (!f.props.value(QStringLiteral("resourcetype")).children.contains(QLatin1String("calendar"))) continue;
@@ -240,7 +261,11 @@ QUrl CalDav::makeCalendar(const QString& name, Takes takes) {
                             (takes == Takes::EventsAndTasks ? "<c:comp name=\"VEVENT\"/>" : "") +
                             "<c:comp name=\"VTODO\"/></c:supported-calendar-component-set></d:prop></d:set></c:mkcalendar>";
     const HttpResponse r = send("MKCALENDAR", at, body);
-    if (r.status != 201) throw SyncError(QCoreApplication::translate("vantrel::caldav", "The server would not make the calendar \"%1\" (%2).").arg(name).arg(r.status));
+    if (r.status != 201)
+        throw SyncError(QCoreApplication::translate("vantrel::caldav",
+                                                    "The server would not make the calendar \"%1\" (%2).")
+                            .arg(name)
+                            .arg(r.status));
     return at;
 }
 
@@ -250,14 +275,19 @@ QHash<QUrl, QString> CalDav::listing(const QUrl& calendar) {
         throw SyncError(QStringLiteral("The calendar %1 is no longer on the server. Choose OK in Options, Household "
                                        "Sync (or run --sync-account again) to make it again; the plans here are all kept.")
                             .arg(shown(calendar)));
-    if (r.status != 207) throw SyncError(QCoreApplication::translate("vantrel::caldav", "The server did not list the calendar (%1).").arg(r.status));
+    if (r.status != 207)
+        throw SyncError(
+            QCoreApplication::translate("vantrel::caldav", "The server did not list the calendar (%1).")
+                .arg(r.status));
     QHash<QUrl, QString> out;
     for (const Found& f : multistatus(r.body)) {
         const QUrl url = calendar.resolved(QUrl(f.href));
         if (url.path() == calendar.path() || f.props.value(QStringLiteral("resourcetype")).children.contains(QLatin1String("collection")))
             continue;
         if (!f.props.contains(QStringLiteral("getetag")))
-            throw SyncError(QCoreApplication::translate("vantrel::caldav", "The server listed %1 without its ETag.").arg(f.href));
+            throw SyncError(
+                QCoreApplication::translate("vantrel::caldav", "The server listed %1 without its ETag.")
+                    .arg(f.href));
         out.insert(url, f.props.value(QStringLiteral("getetag")).text.trimmed());
     }
     return out;

@@ -224,13 +224,18 @@ void DoseTasks::take(const QUrl& url, const QString& etag, const QByteArray& ics
     if (!plan || !eventTime) return;
     const QHash<QString, Task>& known = tasks();
     if (known.contains(t.uid) && known.value(t.uid).href != url.toString()) {
-        report.notes << QCoreApplication::translate("vantrel::dosetasks", "Two tasks on the server are the dose %1; the one first seen is used.").arg(t.uid);
+        report.notes << QCoreApplication::translate(
+                            "vantrel::dosetasks",
+                            "Two tasks on the server are the dose %1; the one first seen is used.")
+                            .arg(t.uid);
         return;
     }
     const QString when = QLocale::c().toString(dt::toQDateTime(*eventTime), QStringLiteral("M/d/yyyy h:mm AP"));
     if (!t.due.isEmpty())
         if (const auto due = localOf(t.due, t.dueZone); due && std::abs(*due - *eventTime) > dt::kSecond)
-            report.notes << QCoreApplication::translate("vantrel::dosetasks", "%1 of %2: its task was moved on the server; the dose's time is not changed.")
+            report.notes << QCoreApplication::translate(
+                                "vantrel::dosetasks",
+                                "%1 of %2: its task was moved on the server; the dose's time is not changed.")
                                 .arg(plan->subject(), when);
     QChar theirs;
     double at = now;
@@ -307,7 +312,10 @@ bool DoseTasks::put(const plans::Plan& plan, double eventTime, const Task* known
         return false;
     }
     if (r.status < 200 || r.status > 299)
-        throw SyncError(QCoreApplication::translate("vantrel::dosetasks", "The server did not take the task %1 (%2).").arg(uid).arg(r.status));
+        throw SyncError(
+            QCoreApplication::translate("vantrel::dosetasks", "The server did not take the task %1 (%2).")
+                .arg(uid)
+                .arg(r.status));
     QString etag = QString::fromUtf8(r.header("etag")).trimmed();
     if (etag.isEmpty()) etag = m_server.listing(m_calendar).value(url);
     keep({uid, url.toString(), etag, hash, plan.UID});
@@ -354,7 +362,10 @@ void DoseTasks::send(double now, SyncReport& report) {
             const HttpResponse r = m_server.send("DELETE", QUrl(t.href), {}, {{"If-Match", t.etag.toUtf8()}});
             if (r.status == 412) continue; // changed meanwhile: read at the next sync first
             if ((r.status < 200 || r.status > 299) && r.status != 404)
-                throw SyncError(QCoreApplication::translate("vantrel::dosetasks", "The server did not remove the task %1 (%2).").arg(t.uid).arg(r.status));
+                throw SyncError(QCoreApplication::translate("vantrel::dosetasks",
+                                                            "The server did not remove the task %1 (%2).")
+                                    .arg(t.uid)
+                                    .arg(r.status));
             ++report.sent;
         }
         forget(t.uid);

@@ -116,10 +116,13 @@ extern "C" Q_DECL_EXPORT void vantrelHttpExchange(const vantrel::sync::HttpReque
     out.status = static_cast<int>(status);
     if (received.tooLong) {
         out.status = 0;
-        out.error = QCoreApplication::translate("vantrel::httpcurl", "the server's answer is larger than %1 MB").arg(r.mostBytes / (1024 * 1024));
+        out.error =
+            QCoreApplication::translate("vantrel::httpcurl", "the server's answer is larger than %1 MB")
+                .arg(r.mostBytes / (1024 * 1024));
     } else if (code == CURLE_OPERATION_TIMEDOUT) {
         out.status = 0;
-        out.error = QCoreApplication::translate("vantrel::httpcurl", "no answer within %1 seconds").arg(r.timeoutSeconds);
+        out.error = QCoreApplication::translate("vantrel::httpcurl", "no answer within %1 seconds")
+                        .arg(r.timeoutSeconds);
     } else if (code != CURLE_OK) {
         out.status = 0;
         out.error = QString::fromUtf8(curl_easy_strerror(code));

@@ -171,7 +171,11 @@ void ProfileSync::forget(const QString& uid) {
 std::optional<HttpResponse> ProfileSync::fetch(const QUrl& url) {
     HttpResponse got = m_server.send("GET", url);
     if (got.status == 404) return std::nullopt; // gone meanwhile: the next listing says so
-    if (got.status != 200) throw SyncError(QCoreApplication::translate("vantrel::profilesync", "The server did not give %1 (%2).").arg(url.toString()).arg(got.status));
+    if (got.status != 200)
+        throw SyncError(
+            QCoreApplication::translate("vantrel::profilesync", "The server did not give %1 (%2).")
+                .arg(url.toString())
+                .arg(got.status));
     return got;
 }
 
@@ -251,8 +255,10 @@ void ProfileSync::takeObject(const QUrl& url, const QString& current, const QByt
     if (!event || !event->plan) {
         // Never half-taken, never written over: the plan stays as it was, the server's copy too.
         const QString why = !parsed.problem.isEmpty() ? parsed.problem
-                            : !event                 ? QCoreApplication::translate("vantrel::profilesync", "it holds %1 events").arg(parsed.events.size())
-                                                     : event->refusal;
+                            : !event
+                                ? QCoreApplication::translate("vantrel::profilesync", "it holds %1 events")
+                                      .arg(parsed.events.size())
+                                : event->refusal;
         report.leftOut << QStringLiteral("%1: %2").arg(event ? event->summary : uid, why);
         keep({uid.isEmpty() ? href : uid, href, current, QString(), why, event ? event->summary : QString()});
         return;
@@ -261,8 +267,11 @@ void ProfileSync::takeObject(const QUrl& url, const QString& current, const QByt
         // Changed on both sides since the last sync: the later change wins, and the person is told
         // which was replaced. The change here stays to be sent over the server's (ETag known now).
         if (mine->CHANGEDAT > event->lastModified) {
-            report.notes << QCoreApplication::translate("vantrel::profilesync", "%1 was changed here and on the server; the later change, made here, was kept.")
-                                .arg(event->summary);
+            report.notes
+                << QCoreApplication::translate(
+                       "vantrel::profilesync",
+                       "%1 was changed here and on the server; the later change, made here, was kept.")
+                       .arg(event->summary);
             keep({uid, href, current, known.value(uid).hash, QString(), QString(), split.foreign});
             return;
         }
@@ -272,7 +281,8 @@ void ProfileSync::takeObject(const QUrl& url, const QString& current, const QByt
     }
     // The requests wait with the event loop turning: a profile removed meanwhile gets nothing.
     if (data::profileName(m_db, m_patientRef).isNull())
-        throw SyncError(QCoreApplication::translate("vantrel::profilesync", "The profile was removed during the sync."));
+        throw SyncError(
+            QCoreApplication::translate("vantrel::profilesync", "The profile was removed during the sync."));
     plans::ParsedCalendar taken = parsed;
     plans::Plan& theirs = *taken.events.first().plan;
     if (const auto named = namedReminder(split.ours); named && (!theirs.reminder || theirs.reminder->none()))
@@ -354,7 +364,9 @@ SyncReport ProfileSync::run(double now) {
             // A slip on a phone must not silently stop a medicine: the plan stays until the
             // person removes it here.
             if (i.held.isEmpty())
-                report.notes << QCoreApplication::translate("vantrel::profilesync", "%1 was removed on the server; it is kept here until you remove it.")
+                report.notes << QCoreApplication::translate(
+                                    "vantrel::profilesync",
+                                    "%1 was removed on the server; it is kept here until you remove it.")
                                     .arg(plan->subject());
             keep({i.uid, i.href, QString(), i.hash, kRemovedThere, plan->subject(), i.kept});
         } else {
@@ -412,7 +424,10 @@ SyncReport ProfileSync::run(double now) {
             }
         }
         if (put.status < 200 || put.status > 299)
-            throw SyncError(QCoreApplication::translate("vantrel::profilesync", "The server did not take %1 (%2).").arg(plan.subject()).arg(put.status));
+            throw SyncError(
+                QCoreApplication::translate("vantrel::profilesync", "The server did not take %1 (%2).")
+                    .arg(plan.subject())
+                    .arg(put.status));
         QString etag = etagOf(put);
         if (etag.isEmpty()) etag = m_server.listing(m_calendar).value(url); // some servers send none
         keep({plan.UID, url.toString(), etag, hash, QString(), QString(), current.kept, source});
@@ -433,12 +448,19 @@ SyncReport ProfileSync::run(double now) {
         }
         const HttpResponse del = m_server.send("DELETE", QUrl(item.href), {}, {{"If-Match", item.etag.toUtf8()}});
         if (del.status == 412) {
-            report.notes << QCoreApplication::translate("vantrel::profilesync", "A plan removed here (%1) was changed on the server meanwhile; it was taken back.").arg(uid);
+            report.notes
+                << QCoreApplication::translate(
+                       "vantrel::profilesync",
+                       "A plan removed here (%1) was changed on the server meanwhile; it was taken back.")
+                       .arg(uid);
             take(QUrl(item.href), QString(), known, now, report);
             continue;
         }
         if ((del.status < 200 || del.status > 299) && del.status != 404)
-            throw SyncError(QCoreApplication::translate("vantrel::profilesync", "The server did not remove %1 (%2).").arg(uid).arg(del.status));
+            throw SyncError(
+                QCoreApplication::translate("vantrel::profilesync", "The server did not remove %1 (%2).")
+                    .arg(uid)
+                    .arg(del.status));
         forget(uid);
         ++report.sent;
     }
@@ -535,7 +557,8 @@ QStringList connectProfiles(data::Database& db, CalDav& server) {
         lines << QStringLiteral("%1: %2 (%3)").arg(name, found.url.toString(), made ? QStringLiteral("made") : QStringLiteral("found"));
         if (!taskList.isEmpty())
             lines << QCoreApplication::translate("vantrel::profilesync", "%1's doses: %2 (%3)")
-                         .arg(name, taskList.toString(), listMade ? QStringLiteral("made") : QStringLiteral("found"));
+                         .arg(name, taskList.toString(),
+                              listMade ? QStringLiteral("made") : QStringLiteral("found"));
     }
     return lines;
 }

@@ -7,19 +7,19 @@
 #include "ui/messages.h"
 #include "ui/windowkeys.h"
 
-#include <QCoreApplication>
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QDialog>
-#include <QLabel>
-#include <QStyle>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 
 namespace vantrel {
@@ -145,7 +145,8 @@ int ShellOpen(const QString& target, QWidget* parent) {
     const bool opened = ctx && ctx->hooks.desktopOpener ? ctx->hooks.desktopOpener(target)
                                                         : platform::openWithDesktop(target);
     if (opened) return 0;
-    Messages::question(parent, QCoreApplication::translate("vantrel::dialogs", "Error starting player program."));
+    Messages::question(parent,
+                       QCoreApplication::translate("vantrel::dialogs", "Error starting player program."));
     return -1;
 }
 

@@ -33,8 +33,10 @@ QStringList shippedLanguages() {
 QString chosenLanguage(const QString& setting, const QStringList& desktop) {
     const auto ours = [](const QString& tag) {
         // "de_DE", "de-AT", "es" and "en_GB.UTF-8" all name their language by the first part.
-        const QString language = tag.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('_'), 0, 0)
-                                     .section(QLatin1Char('-'), 0, 0).toLower();
+        const QString language = tag.section(QLatin1Char('.'), 0, 0)
+                                     .section(QLatin1Char('_'), 0, 0)
+                                     .section(QLatin1Char('-'), 0, 0)
+                                     .toLower();
         return language == kEnglish || shippedLanguages().contains(language) ? language : QString();
     };
     if (const QString s = ours(setting); !s.isEmpty()) return s;
@@ -60,7 +62,8 @@ bool applyLanguage(const QString& language) {
     programTranslator() = std::move(program);
     // Qt's own words (the buttons of its dialogs), where the system has them.
     auto qt = std::make_unique<QTranslator>();
-    if (qt->load(QStringLiteral("qtbase_%1").arg(language), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (qt->load(QStringLiteral("qtbase_%1").arg(language),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(qt.get());
         qtTranslator() = std::move(qt);
     }

@@ -4,8 +4,8 @@
 #include "platform/osinfo.h"
 #include "platform/qt/savefile.h"
 
-#include <QCoreApplication>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLocale>
@@ -77,8 +77,12 @@ private:
         m_p.setFont(m_small);
         const int h = m_p.fontMetrics().height();
         const QRect band(0, 0, m_width, h);
-        m_p.drawText(band, Qt::AlignLeft | Qt::AlignVCenter, QCoreApplication::translate("vantrel::printedlist", "Vantrel Planner: medicine list of ") + m_person);
-        m_p.drawText(band, Qt::AlignRight | Qt::AlignVCenter, QCoreApplication::translate("vantrel::printedlist", "Page %1").arg(m_pages));
+        m_p.drawText(
+            band, Qt::AlignLeft | Qt::AlignVCenter,
+            QCoreApplication::translate("vantrel::printedlist", "Vantrel Planner: medicine list of ") +
+                m_person);
+        m_p.drawText(band, Qt::AlignRight | Qt::AlignVCenter,
+                     QCoreApplication::translate("vantrel::printedlist", "Page %1").arg(m_pages));
         m_p.drawLine(0, h + h / 4, m_width, h + h / 4);
         m_top = h * 2;
         m_y = m_top;
@@ -126,7 +130,8 @@ void saveMedicineListPdf(const plans::MedicineList& list, const QString& file) {
         paintMedicineList(list, pdf);
     }
     // The list tells of the household's medicines: its file is the user's alone.
-    platform::saveFileAtomically(file, buffer.data(), platform::kOwnerOnly, QCoreApplication::translate("vantrel::printedlist", "the medicine list"));
+    platform::saveFileAtomically(file, buffer.data(), platform::kOwnerOnly,
+                                 QCoreApplication::translate("vantrel::printedlist", "the medicine list"));
 }
 
 } // namespace vantrel

@@ -190,7 +190,8 @@ void giveLetters(QWidget* root, QSet<QChar> used) {
                     ++i; // "&&" is an ampersand shown as it is
                     continue;
                 }
-                if (c.isLetterOrNumber() && (pass == 1 || wordStart) && !used.contains(c.toLower())) chosen = i;
+                if (c.isLetterOrNumber() && (pass == 1 || wordStart) && !used.contains(c.toLower()))
+                    chosen = i;
             }
         if (chosen < 0) continue; // every letter is taken: the window has a great many controls
         used.insert(text[chosen].toLower());
@@ -227,7 +228,8 @@ protected:
             // A window as it opens, and again as it shows another page (made after it opened,
             // or not yet given its letters).
             auto* w = static_cast<QWidget*>(o);
-            if (w->isWindow() || qobject_cast<QStackedWidget*>(w->parentWidget())) giveKeysAndNames(w->window());
+            if (w->isWindow() || qobject_cast<QStackedWidget*>(w->parentWidget()))
+                giveKeysAndNames(w->window());
         }
         return false;
     }

@@ -34,8 +34,8 @@ void joinArrows(QLineEdit* box, QSpinBox* arrows) {
     // still meets them, named after the box.
     arrows->setFocusPolicy(Qt::NoFocus);
     //: The small up and down arrows beside a number box; %1 is the box's name.
-    arrows->setAccessibleName(QCoreApplication::translate("vantrel::ArrowBox", "%1, up and down")
-                                  .arg(box->accessibleName()));
+    arrows->setAccessibleName(
+        QCoreApplication::translate("vantrel::ArrowBox", "%1, up and down").arg(box->accessibleName()));
     // A number typed within the range becomes the arrows' value, without touching the text.
     QObject::connect(box, &QLineEdit::textChanged, arrows, [arrows](const QString& text) {
         bool ok = false;

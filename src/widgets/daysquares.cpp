@@ -98,8 +98,8 @@ void DaySquares::paintEvent(QPaintEvent*) {
             break;
         case Kind::AllTaken:
             p.setPen(QPen(mark, 2));
-            p.drawPolyline(QPolygon({r.topLeft() + QPoint(3, 7), r.topLeft() + QPoint(6, 10),
-                                     r.topLeft() + QPoint(11, 4)}));
+            p.drawPolyline(QPolygon(
+                {r.topLeft() + QPoint(3, 7), r.topLeft() + QPoint(6, 10), r.topLeft() + QPoint(11, 4)}));
             break;
         case Kind::NoDoses:
             break;

@@ -68,7 +68,8 @@ ListSection buildListSection(QWidget* parent, const ListSectionParts& parts) {
         buttonLayout->addWidget(b);
         s.buttons.append(b);
         // Room for a letter's underline mark as well, which the windows add as they open.
-        widest = std::max(widest, b->sizeHint().width() + b->fontMetrics().horizontalAdvance(QLatin1Char('&')) + 12);
+        widest = std::max(widest,
+                          b->sizeHint().width() + b->fontMetrics().horizontalAdvance(QLatin1Char('&')) + 12);
     }
     buttons->setFixedWidth(widest);
     buttonLayout->addStretch(1);

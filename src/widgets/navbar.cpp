@@ -30,8 +30,8 @@ NavBar::NavBar(const QString& group, QWidget* parent) : QWidget(parent) {
     header->setObjectName(QStringLiteral("groupCaption"));
     header->setAlignment(Qt::AlignCenter);
     header->setAutoFillBackground(true);
-    header->setStyleSheet(
-        QStringLiteral("background: %1; color: white; font-weight: bold; padding: 3px;").arg(inkName(ink::kBarHeader)));
+    header->setStyleSheet(QStringLiteral("background: %1; color: white; font-weight: bold; padding: 3px;")
+                              .arg(inkName(ink::kBarHeader)));
     m_layout->addWidget(header);
     m_layout->addStretch(1);
 }
@@ -48,7 +48,8 @@ void NavBar::addItem(const QIcon& icon, const QString& caption) {
     b->setCheckable(true);
     b->setFocusPolicy(Qt::StrongFocus);
     // Wide and tall enough for the caption in the language and at the text size in use.
-    b->setFixedSize(std::max(grown(65, b), b->sizeHint().width() + 4), std::max(60, b->sizeHint().height() + 4));
+    b->setFixedSize(std::max(grown(65, b), b->sizeHint().width() + 4),
+                    std::max(60, b->sizeHint().height() + 4));
     // The caption stays white on a dark ground in every state; the current page's item is
     // marked by a darker ground and a light border.
     b->setStyleSheet(QStringLiteral("QToolButton { color: white; background: transparent; border: 1px solid "

@@ -81,8 +81,9 @@ public:
         if (index < 0 || index >= placed.size()) return {};
         const PlannerItem* item = placed[index].second;
         //: A plan in the day planner, as a screen reader says it: its time, then its text.
-        return PlannerGrid::tr("%1: %2").arg(QLocale().toString(dt::toQDateTime(item->start).time(), QLocale::ShortFormat),
-                                item->subject.isEmpty() ? PlannerGrid::tr("(no name)") : item->subject);
+        return PlannerGrid::tr("%1: %2").arg(
+            QLocale().toString(dt::toQDateTime(item->start).time(), QLocale::ShortFormat),
+            item->subject.isEmpty() ? PlannerGrid::tr("(no name)") : item->subject);
     }
     QRect paintedRect(int index) const override {
         const auto placed = m_grid->placedItems();
@@ -94,8 +95,9 @@ public:
         const int count = paintedCount();
         if (count == 0) return;
         m_current = std::clamp(index, 0, count - 1);
-        m_grid->m_scroll->ensureVisible(paintedRect(m_current).center().x(), paintedRect(m_current).center().y(),
-                                        0, paintedRect(m_current).height() / 2 + 8);
+        m_grid->m_scroll->ensureVisible(paintedRect(m_current).center().x(),
+                                        paintedRect(m_current).center().y(), 0,
+                                        paintedRect(m_current).height() / 2 + 8);
         update();
         tellPaintedFocus(this, m_current);
     }

@@ -24,10 +24,11 @@ private slots:
             QVERIFY(pairs.size() >= 10);
             for (const TextOnGround& p : pairs) {
                 const double ratio = contrastRatio(p.text, p.ground);
-                QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("scheme %1, %2: %3 on %4 reads at %5:1")
-                                                      .arg(scheme)
-                                                      .arg(QLatin1String(p.what), inkName(p.text), inkName(p.ground))
-                                                      .arg(ratio, 0, 'f', 2)));
+                QVERIFY2(ratio >= 4.5,
+                         qPrintable(QStringLiteral("scheme %1, %2: %3 on %4 reads at %5:1")
+                                        .arg(scheme)
+                                        .arg(QLatin1String(p.what), inkName(p.text), inkName(p.ground))
+                                        .arg(ratio, 0, 'f', 2)));
             }
         }
     }

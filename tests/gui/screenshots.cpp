@@ -6,18 +6,18 @@
 #include "app/profiledialogs.h"
 #include "app/syncdialog.h"
 #include "app/syncwindow.h"
-#include "plans/asneeded.h"
-#include "records/logdose.h"
 #include "core/datetime.h"
 #include "notify/activenotif.h"
 #include "notify/dosegroup.h"
 #include "notify/emaildialog.h"
 #include "notify/missedreminders.h"
+#include "plans/asneeded.h"
 #include "plans/doselog.h"
 #include "plans/planstore.h"
 #include "records/adddoctor.h"
 #include "records/doctorspage.h"
 #include "records/historypage.h"
+#include "records/logdose.h"
 #include "records/medicinedialog.h"
 #include "records/medicinespage.h"
 #include "schedule/appointmentwizard.h"
@@ -385,8 +385,9 @@ void answersAndHistory(const QString& out) {
         for (auto mode : {TfrmHistoryEntry::Mode::TakenAt, TfrmHistoryEntry::Mode::Note}) {
             TfrmHistoryEntry d(mode, row, f.window.get());
             d.show();
-            save(&d, out, mode == TfrmHistoryEntry::Mode::TakenAt ? QStringLiteral("dialog-history-taken-at")
-                                                                  : QStringLiteral("dialog-history-note"));
+            save(&d, out,
+                 mode == TfrmHistoryEntry::Mode::TakenAt ? QStringLiteral("dialog-history-taken-at")
+                                                         : QStringLiteral("dialog-history-note"));
         }
         TfrmAbout2 about(f.window.get());
         about.show();
@@ -644,7 +645,8 @@ int main(int argc, char** argv) {
         args.remove(at, 2);
         return value;
     };
-    if (const QString language = option(QStringLiteral("--lang")); !language.isEmpty()) applyLanguage(language);
+    if (const QString language = option(QStringLiteral("--lang")); !language.isEmpty())
+        applyLanguage(language);
     if (const QString size = option(QStringLiteral("--text-size")); !size.isEmpty())
         applyTextSize(textSizeOf(size.toInt()));
     const QString out = args.value(0, QStringLiteral("screens"));
@@ -656,6 +658,7 @@ int main(int argc, char** argv) {
     if (!audit) return 0;
     for (const QString& line : std::as_const(unnamed))
         fprintf(stderr, "%s\n", qPrintable(line));
-    fprintf(stderr, "%lld controls without a name or with a cut text\n", static_cast<long long>(unnamed.size()));
+    fprintf(stderr, "%lld controls without a name or with a cut text\n",
+            static_cast<long long>(unnamed.size()));
     return unnamed.isEmpty() ? 0 : 1;
 }

@@ -7,8 +7,8 @@
 #include "schedule/dosingwizard.h"
 #include "support/guifixture.h"
 #include "support/plans.h"
-#include "widgets/daysquares.h"
 #include "widgets/datagrid.h"
+#include "widgets/daysquares.h"
 #include "widgets/navbar.h"
 #include "widgets/plannergrid.h"
 
@@ -140,7 +140,8 @@ private slots:
         QCOMPARE(list->role(), QAccessible::List);
         const QStringList names = childNames(list);
         QCOMPARE(names.size(), 4);
-        QVERIFY2(names[0].contains("January 5") && names[0].endsWith("all doses taken"), qPrintable(names[0]));
+        QVERIFY2(names[0].contains("January 5") && names[0].endsWith("all doses taken"),
+                 qPrintable(names[0]));
         QVERIFY2(names[1].endsWith("some doses taken"), qPrintable(names[1]));
         QVERIFY2(names[2].contains("January 7") && names[2].endsWith("no dose taken"), qPrintable(names[2]));
         QVERIFY2(names[3].endsWith("no doses"), qPrintable(names[3]));
@@ -232,7 +233,8 @@ private slots:
         for (int i = 0; i < 30 && !reached; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             reached = qobject_cast<QPushButton*>(QApplication::focusWidget());
-            if (reached && !QStringList({"btnnext", "btnprevious", "Button3"}).contains(reached->objectName()))
+            if (reached &&
+                !QStringList({"btnnext", "btnprevious", "Button3"}).contains(reached->objectName()))
                 reached = nullptr; // a button of the page itself
         }
         QVERIFY(reached);

@@ -5,13 +5,13 @@
 #include "core/colorschemes.h"
 #include "platform/linux/inisettings.h"
 #include "records/doctorspage.h"
-#include "records/medicinespage.h"
 #include "records/historypage.h"
+#include "records/medicinespage.h"
 #include "schedule/calendarpage.h"
 #include "support/guifixture.h"
 #include "support/plans.h"
-#include "widgets/datagrid.h"
 #include "ui/dialogs.h"
+#include "widgets/datagrid.h"
 #include "widgets/navbar.h"
 
 #include <QAction>
@@ -23,8 +23,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
-#include <QSplitter>
 #include <QSet>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QTextBrowser>
 #include <QToolButton>

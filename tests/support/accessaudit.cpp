@@ -1,11 +1,11 @@
 #include "support/accessaudit.h"
 
-#include <QAccessible>
-#include <QAccessibleInterface>
-#include <QMetaEnum>
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QLabel>
+#include <QMetaEnum>
 #include <QPushButton>
 #include <QToolButton>
 #include <QWidget>
@@ -91,7 +91,8 @@ QStringList cutTexts(QWidget* window, const QString& windowName) {
         // A pixel of rounding is no cut.
         if (w->width() + 1 >= needed.width() && w->height() + 1 >= needed.height()) return;
         out << QStringLiteral("%1: '%2' (%3 '%4') needs %5x%6, has %7x%8")
-                   .arg(windowName, text.left(40), QString::fromLatin1(w->metaObject()->className()), w->objectName())
+                   .arg(windowName, text.left(40), QString::fromLatin1(w->metaObject()->className()),
+                        w->objectName())
                    .arg(needed.width())
                    .arg(needed.height())
                    .arg(w->width())
@@ -105,12 +106,14 @@ QStringList cutTexts(QWidget* window, const QString& windowName) {
             check(l, l->text(), l->minimumSizeHint());
     }
     for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
-        if (auto* tool = qobject_cast<QToolButton*>(b); !tool || tool->toolButtonStyle() != Qt::ToolButtonIconOnly) {
+        if (auto* tool = qobject_cast<QToolButton*>(b);
+            !tool || tool->toolButtonStyle() != Qt::ToolButtonIconOnly) {
             QSize needed = b->minimumSizeHint();
             // A push button's hint holds a margin that a cut would not reach yet.
             if (qobject_cast<QPushButton*>(b))
-                needed = QSize(b->fontMetrics().horizontalAdvance(QString(b->text()).remove(QLatin1Char('&'))) + 6,
-                               b->fontMetrics().height());
+                needed =
+                    QSize(b->fontMetrics().horizontalAdvance(QString(b->text()).remove(QLatin1Char('&'))) + 6,
+                          b->fontMetrics().height());
             check(b, b->text(), needed);
         }
     return out;

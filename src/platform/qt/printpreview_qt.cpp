@@ -9,8 +9,8 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPrintPreviewDialog>
-#include <QScreen>
 #include <QPrinter>
+#include <QScreen>
 
 VANTREL_MODULE_INTERFACE
 
