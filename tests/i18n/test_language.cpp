@@ -1,11 +1,15 @@
 // The windows in the language chosen: the desktop's at first, or the one set in the options;
 // dates and times on screen follow it, while what is stored stays as it is.
+#include "app/additionaloptions.h"
 #include "core/datetime.h"
+#include "core/settings.h"
 #include "notify/activenotif.h"
 #include "support/guifixture.h"
 #include "support/plans.h"
 #include "ui/language.h"
+#include "ui/textsize.h"
 
+#include <QComboBox>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
@@ -70,6 +74,47 @@ private slots:
         MainWindowFixture f;
         QCOMPARE(f.window->menuBar()->actions().value(0)->text(), QStringLiteral("&File"));
         QCOMPARE(dt::shownDate(noon), QStringLiteral("1/5/2026"));
+    }
+
+    // Additional Options sets the text size at once and the language from the next start; both
+    // are kept in the settings. A size never chosen follows the desktop's font.
+    void theOptionsChooseTheSizeAndTheLanguage() {
+        MainWindowFixture f;
+        QCOMPARE(f.ctx.settings.TextSize, -1);
+        const double desktop = QApplication::font().pointSizeF();
+        {
+            TfrmAdditionalOptions d(f.ctx, f.window.get());
+            auto* size = d.findChild<QComboBox*>("cbTextSize");
+            QCOMPARE(size->currentIndex(), 0); // Normal: the desktop's own size
+            QCOMPARE(size->count(), 3);
+            size->setCurrentIndex(2);
+            auto* language = d.findChild<QComboBox*>("cbLanguage");
+            QCOMPARE(language->itemText(0), QStringLiteral("The desktop's (English)"));
+            language->setCurrentIndex(language->findData(QStringLiteral("de")));
+            Messages::clearShown();
+            d.btnOKClick();
+            QCOMPARE(Messages::shown(), QStringList({"Vantrel Planner will speak Deutsch from its next start."}));
+        }
+        QCOMPARE(f.ctx.settings.TextSize, 2);
+        QCOMPARE(f.ctx.settings.Language, QStringLiteral("de"));
+        QCOMPARE(QApplication::font().pointSizeF(), desktop * 1.5);
+        // The windows made now are made for it: a reminder is half as large again.
+        test::Popup dose;
+        dose.APPTTYPE = plans::Kind::Dose;
+        dose.MEDREF = test::addMedicine(f.ctx.db, QStringLiteral("Aspirin"));
+        dose.NOTIFTEXT = QStringLiteral("With water");
+        dose.eventTime = f.ctx.clock->nowValue();
+        QPointer<TfrmActiveNotif> w = TfrmActiveNotif::open(f.ctx, test::occurrenceOf(f.ctx.db, dose));
+        QVERIFY(w->width() >= TfrmActiveNotif::kClientWidth * 1.4);
+        w->close();
+        // Read back as the next start reads them.
+        Settings again;
+        QVERIFY(!LoadSettings(again, f.reloadStore()));
+        QCOMPARE(again.TextSize, 2);
+        QCOMPARE(again.Language, QStringLiteral("de"));
+        QCOMPARE(chosenLanguage(again.Language, {"en-US"}), QStringLiteral("de"));
+        applyTextSize(TextSize::Normal);
+        QCOMPARE(QApplication::font().pointSizeF(), desktop);
     }
 };
 
