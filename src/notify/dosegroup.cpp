@@ -5,6 +5,7 @@
 #include "core/shared.h"
 #include "session/context.h"
 #include "ui/dialogs.h"
+#include "ui/windowkeys.h"
 #include "ui/messages.h"
 #include "ui/texts.h"
 #include "widgets/accessible.h"
@@ -107,6 +108,7 @@ void TfrmDoseGroup::build() {
             auto* b = new QPushButton(caption, m_rows->parentWidget());
             b->setObjectName(name.arg(i));
             b->setAccessibleName(QStringLiteral("%1: %2").arg(caption, doseLine(o)));
+            b->setProperty(kNoLetterProperty, true); // every row has both; Alt+A takes them all
             m_rows->addWidget(b, i, column);
             connect(b, &QPushButton::clicked, this, [this, o, state] {
                 const QList<ReminderOccurrence> one{o};

@@ -3,6 +3,7 @@
 #include "core/datetime.h"
 #include "core/shared.h"
 #include "ui/dialogs.h"
+#include "ui/windowkeys.h"
 #include "widgets/accessible.h"
 #include "widgets/textfit.h"
 
@@ -81,6 +82,9 @@ TfrmMissedReminders::TfrmMissedReminders(const QList<ReminderOccurrence>& missed
                   std::tuple{"btnSkipped%1", QT_TR_NOOP("Skipped"), plans::Answer::Skipped}}) {
                 auto* b = new QPushButton(tr(text), answers);
                 b->setObjectName(QString::fromLatin1(name).arg(r));
+                b->setProperty(kNoLetterProperty, true); // every row has both
+                // Heard apart by a screen reader: which dose of which time.
+                b->setAccessibleName(QStringLiteral("%1: %2, %3").arg(b->text(), o.itemName, whenText(o.eventTime)));
                 b->setMinimumWidth(b->sizeHint().width());
                 row->addWidget(b);
                 connect(b, &QPushButton::clicked, this, [this, r, state] { answerRow(r, state); });

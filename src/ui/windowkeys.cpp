@@ -144,6 +144,7 @@ void setTextOf(QWidget* w, const QString& text) {
 // The widgets that a letter reaches: buttons with a caption, labels of a field, and group boxes
 // that can be checked.
 bool takesALetter(const QWidget* w) {
+    if (w->property(kNoLetterProperty).toBool()) return false;
     if (auto* b = qobject_cast<const QAbstractButton*>(w))
         return !qobject_cast<const QToolButton*>(w) && !b->text().trimmed().isEmpty();
     if (auto* l = qobject_cast<const QLabel*>(w)) return l->buddy() && plainLabel(l);

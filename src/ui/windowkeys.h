@@ -10,6 +10,10 @@ namespace vantrel {
 
 void giveKeysAndNames(QWidget* window);
 
+// The dynamic property of a button that takes no letter: one of many alike (a row's Taken in a
+// list of doses), where a letter would answer one row of many.
+inline constexpr char kNoLetterProperty[] = "vantrelNoLetter";
+
 // Gives every window its keys and names as it is shown. Once per process; a second call does
 // nothing.
 void installWindowKeys();
