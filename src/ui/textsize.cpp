@@ -5,10 +5,6 @@
 
 namespace vantrel {
 
-namespace {
-double g_scale = 1.0;
-} // namespace
-
 double textScale(TextSize size) {
     switch (size) {
     case TextSize::Large:
@@ -28,17 +24,13 @@ TextSize textSizeOf(int setting) {
 void applyTextSize(TextSize size) {
     // The desktop's font, as the application found it before any scaling.
     static const QFont desktop = QApplication::font();
-    g_scale = textScale(size);
+    const double scale = textScale(size);
     QFont f = desktop;
     if (desktop.pointSizeF() > 0)
-        f.setPointSizeF(desktop.pointSizeF() * g_scale);
+        f.setPointSizeF(desktop.pointSizeF() * scale);
     else
-        f.setPixelSize(static_cast<int>(desktop.pixelSize() * g_scale + 0.5));
+        f.setPixelSize(static_cast<int>(desktop.pixelSize() * scale + 0.5));
     QApplication::setFont(f);
-}
-
-double currentTextScale() {
-    return g_scale;
 }
 
 } // namespace vantrel

@@ -12,9 +12,7 @@ double textScale(TextSize size);
 TextSize textSizeOf(int setting);
 
 // Sets the application's font to the desktop's, scaled; the desktop's is read at the first call.
+// Sizes given in pixels follow the font itself (widgets/textfit.h).
 void applyTextSize(TextSize size);
-// The scale in effect, for the few sizes given in pixels (a reminder's window, the navigation
-// items): 1 until applyTextSize is called.
-double currentTextScale();
 
 } // namespace vantrel

@@ -81,9 +81,9 @@ public:
         if (index < 0 || index >= placed.size()) return {};
         const PlannerItem* item = placed[index].second;
         //: A plan in the day planner, as a screen reader says it: its time, then its text.
-        return PlannerGrid::tr("%1: %2").arg(
-            QLocale().toString(dt::toQDateTime(item->start).time(), QLocale::ShortFormat),
-            item->subject.isEmpty() ? PlannerGrid::tr("(no name)") : item->subject);
+        return PlannerGrid::tr("%1: %2").arg(dt::shownTime(item->start, QStringLiteral("h:mm AP")),
+                                             item->subject.isEmpty() ? PlannerGrid::tr("(no name)")
+                                                                     : item->subject);
     }
     QRect paintedRect(int index) const override {
         const auto placed = m_grid->placedItems();
@@ -130,9 +130,12 @@ protected:
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Space:
+            // The whole of the item the keyboard is on, even where others overlap it.
             if (paintedCurrent() >= 0) {
-                const QRect r = paintedRect(m_current);
-                QToolTip::showText(mapToGlobal(r.bottomLeft()), m_grid->toolTipAt(r.center()), this);
+                const auto placed = m_grid->placedItems();
+                const PlannerItem* item = placed[m_current].second;
+                QToolTip::showText(mapToGlobal(placed[m_current].first.bottomLeft()),
+                                   item->toolTip.isEmpty() ? item->subject : item->toolTip, this);
             }
             return;
         default:
