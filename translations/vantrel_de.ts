@@ -1643,6 +1643,10 @@
         <source>The dose and notification have been configured.  Click the finish button to update the record</source>
         <translation>Dosis und Benachrichtigung sind eingerichtet.  Klicken Sie auf „Fertig“, um den Eintrag zu aktualisieren</translation>
     </message>
+    <message>
+        <source>A dosing of %1 for %2.</source>
+        <translation>Eine Dosierung von %1 für %2.</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TfrmExportCalendar</name>
@@ -2034,6 +2038,17 @@ Zum Profil hinzugefügt: %1 Arzt/Ärzte, %2 Medikament(e).</translation>
     <message>
         <source>The settings could not be saved. Exit Vantrel Planner anyway?</source>
         <translation>Die Einstellungen konnten nicht gespeichert werden. Vantrel Planner trotzdem beenden?</translation>
+    </message>
+    <message>
+        <source>Sync at %1: 1 change not taken by the server (see Options, Sync Window)</source>
+        <translation>Abgleich um %1: 1 Änderung vom Server nicht angenommen (siehe Optionen, Abgleichsfenster)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sync at %1: %n changes not taken by the server (see Options, Sync Window)</source>
+        <translation>
+            <numerusform>Abgleich um %1: %n Änderung vom Server nicht angenommen (siehe Optionen, Abgleichsfenster)</numerusform>
+            <numerusform>Abgleich um %1: %n Änderungen vom Server nicht angenommen (siehe Optionen, Abgleichsfenster)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2458,6 +2473,22 @@ Zum Profil hinzugefügt: %1 Arzt/Ärzte, %2 Medikament(e).</translation>
         <source>The server listed %1 without its ETag.</source>
         <translation>Der Server hat %1 ohne sein ETag aufgelistet.</translation>
     </message>
+    <message>
+        <source>Nothing was sent to %1: the object was empty.</source>
+        <translation>An %1 wurde nichts gesendet: das Objekt war leer.</translation>
+    </message>
+    <message>
+        <source>The sync was stopped.</source>
+        <translation>Der Abgleich wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer from %1 is too large (%2).</source>
+        <translation>Die Antwort des Servers von %1 ist zu groß (%2).</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 is not trusted on this computer (%2). Nothing was sent to it.</source>
+        <translation>Dem Zertifikat von %1 wird auf diesem Computer nicht vertraut (%2). Es wurde nichts dorthin gesendet.</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::commandtasks</name>
@@ -2496,6 +2527,10 @@ Zum Profil hinzugefügt: %1 Arzt/Ärzte, %2 Medikament(e).</translation>
     <message>
         <source>  left out: </source>
         <translation>  ausgelassen: </translation>
+    </message>
+    <message>
+        <source>  not sent: %1</source>
+        <translation>  nicht gesendet: %1</translation>
     </message>
 </context>
 <context>
@@ -2590,6 +2625,10 @@ Zum Profil hinzugefügt: %1 Arzt/Ärzte, %2 Medikament(e).</translation>
         <source>The server did not remove the task %1 (%2).</source>
         <translation>Der Server hat die Aufgabe %1 nicht entfernt (%2).</translation>
     </message>
+    <message>
+        <source>%1 of %2: the other device said it was answered at a time that cannot be (%3); it is logged as answered when it was read.</source>
+        <translation>%1 von %2: Das andere Gerät gab eine Antwortzeit an, die nicht sein kann (%3); sie wird als zum Zeitpunkt des Lesens beantwortet eingetragen.</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::httpcurl</name>
@@ -2604,6 +2643,10 @@ Zum Profil hinzugefügt: %1 Arzt/Ärzte, %2 Medikament(e).</translation>
     <message>
         <source>no answer within %1 seconds</source>
         <translation>keine Antwort innerhalb von %1 Sekunden</translation>
+    </message>
+    <message>
+        <source>the request was given up</source>
+        <translation>die Anfrage wurde aufgegeben</translation>
     </message>
 </context>
 <context>
@@ -2898,12 +2941,32 @@ Zum Profil hinzugefügt: %1 Arzt/Ärzte, %2 Medikament(e).</translation>
         <source>%1&apos;s doses: %2 (%3)</source>
         <translation>Dosen von %1: %2 (%3)</translation>
     </message>
+    <message>
+        <source>%1: it is too large to be read</source>
+        <translation>%1: es ist zu groß, um gelesen zu werden</translation>
+    </message>
+    <message>
+        <source>a line of it is longer than 64 KB</source>
+        <translation>eine Zeile darin ist länger als 64 KB</translation>
+    </message>
+    <message>
+        <source>%1: another object on the server has the same UID (%2); that one is kept</source>
+        <translation>%1: Ein anderes Objekt auf dem Server hat dieselbe UID (%2); jenes wird behalten</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::recipients</name>
     <message>
         <source>The recipient &quot;%1&quot; in the To box is no e-mail address or name.</source>
         <translation>Der Empfänger „%1“ im Feld „An“ ist keine E-Mail-Adresse und kein Name.</translation>
+    </message>
+    <message>
+        <source>The addresses must stand on one line.</source>
+        <translation>Die Adressen müssen in einer Zeile stehen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no e-mail address that mail can reach.</source>
+        <translation>„%1“ ist keine E-Mail-Adresse, die eine Nachricht erreichen kann.</translation>
     </message>
 </context>
 <context>
@@ -2929,6 +2992,10 @@ Eine Kopie wurde als „%3“ aufbewahrt; Einstellungen, die nicht gelesen werde
     <message>
         <source>Vantrel Planner is already running on the tables in &quot;%1&quot; (process %2), perhaps in another session. This start ends and leaves them to it.</source>
         <translation>Vantrel Planner läuft bereits mit den Tabellen in „%1“ (Prozess %2), vielleicht in einer anderen Sitzung. Dieser Start endet und überlässt sie ihm.</translation>
+    </message>
+    <message>
+        <source>Vantrel Planner is already running in this session, but it does not answer. Close it (or end it in the system monitor), then start Vantrel Planner again.</source>
+        <translation>Vantrel Planner läuft in dieser Sitzung bereits, antwortet aber nicht. Schließen Sie ihn (oder beenden Sie ihn in der Systemüberwachung) und starten Sie Vantrel Planner dann erneut.</translation>
     </message>
 </context>
 </TS>

@@ -1643,6 +1643,10 @@
         <source>The dose and notification have been configured.  Click the finish button to update the record</source>
         <translation>La dosis y el aviso están configurados.  Pulse el botón Terminar para actualizar el registro</translation>
     </message>
+    <message>
+        <source>A dosing of %1 for %2.</source>
+        <translation>Una dosificación de %1 para %2.</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TfrmExportCalendar</name>
@@ -2034,6 +2038,17 @@ Añadido al perfil: %1 médico(s), %2 medicamento(s).</translation>
     <message>
         <source>The settings could not be saved. Exit Vantrel Planner anyway?</source>
         <translation>No se pudo guardar la configuración. ¿Salir de Vantrel Planner de todos modos?</translation>
+    </message>
+    <message>
+        <source>Sync at %1: 1 change not taken by the server (see Options, Sync Window)</source>
+        <translation>Sincronización a las %1: 1 cambio no aceptado por el servidor (vea Opciones, Ventana de sincronización)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Sync at %1: %n changes not taken by the server (see Options, Sync Window)</source>
+        <translation>
+            <numerusform>Sincronización a las %1: %n cambio no aceptado por el servidor (vea Opciones, Ventana de sincronización)</numerusform>
+            <numerusform>Sincronización a las %1: %n cambios no aceptados por el servidor (vea Opciones, Ventana de sincronización)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2458,6 +2473,22 @@ Añadido al perfil: %1 médico(s), %2 medicamento(s).</translation>
         <source>The server listed %1 without its ETag.</source>
         <translation>El servidor enumeró %1 sin su ETag.</translation>
     </message>
+    <message>
+        <source>Nothing was sent to %1: the object was empty.</source>
+        <translation>No se envió nada a %1: el objeto estaba vacío.</translation>
+    </message>
+    <message>
+        <source>The sync was stopped.</source>
+        <translation>La sincronización se detuvo.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer from %1 is too large (%2).</source>
+        <translation>La respuesta del servidor desde %1 es demasiado grande (%2).</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 is not trusted on this computer (%2). Nothing was sent to it.</source>
+        <translation>El certificado de %1 no es de confianza en este equipo (%2). No se le envió nada.</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::commandtasks</name>
@@ -2496,6 +2527,10 @@ Añadido al perfil: %1 médico(s), %2 medicamento(s).</translation>
     <message>
         <source>  left out: </source>
         <translation>  dejado fuera: </translation>
+    </message>
+    <message>
+        <source>  not sent: %1</source>
+        <translation>  no enviado: %1</translation>
     </message>
 </context>
 <context>
@@ -2590,6 +2625,10 @@ Añadido al perfil: %1 médico(s), %2 medicamento(s).</translation>
         <source>The server did not remove the task %1 (%2).</source>
         <translation>El servidor no quitó la tarea %1 (%2).</translation>
     </message>
+    <message>
+        <source>%1 of %2: the other device said it was answered at a time that cannot be (%3); it is logged as answered when it was read.</source>
+        <translation>%1 de %2: el otro dispositivo indicó una hora de respuesta imposible (%3); se registra como respondida cuando se leyó.</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::httpcurl</name>
@@ -2604,6 +2643,10 @@ Añadido al perfil: %1 médico(s), %2 medicamento(s).</translation>
     <message>
         <source>no answer within %1 seconds</source>
         <translation>ninguna respuesta en %1 segundos</translation>
+    </message>
+    <message>
+        <source>the request was given up</source>
+        <translation>se abandonó la solicitud</translation>
     </message>
 </context>
 <context>
@@ -2898,12 +2941,32 @@ Añadido al perfil: %1 médico(s), %2 medicamento(s).</translation>
         <source>%1&apos;s doses: %2 (%3)</source>
         <translation>Dosis de %1: %2 (%3)</translation>
     </message>
+    <message>
+        <source>%1: it is too large to be read</source>
+        <translation>%1: es demasiado grande para leerlo</translation>
+    </message>
+    <message>
+        <source>a line of it is longer than 64 KB</source>
+        <translation>una de sus líneas supera los 64 KB</translation>
+    </message>
+    <message>
+        <source>%1: another object on the server has the same UID (%2); that one is kept</source>
+        <translation>%1: otro objeto del servidor tiene el mismo UID (%2); se conserva ese</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::recipients</name>
     <message>
         <source>The recipient &quot;%1&quot; in the To box is no e-mail address or name.</source>
         <translation>El destinatario «%1» del campo Para no es una dirección de correo ni un nombre.</translation>
+    </message>
+    <message>
+        <source>The addresses must stand on one line.</source>
+        <translation>Las direcciones deben estar en una sola línea.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no e-mail address that mail can reach.</source>
+        <translation>«%1» no es una dirección de correo a la que pueda llegar un mensaje.</translation>
     </message>
 </context>
 <context>
@@ -2929,6 +2992,10 @@ Se guardó una copia como «%3»; las opciones que no se pudieron leer tienen su
     <message>
         <source>Vantrel Planner is already running on the tables in &quot;%1&quot; (process %2), perhaps in another session. This start ends and leaves them to it.</source>
         <translation>Vantrel Planner ya se está ejecutando con las tablas de «%1» (proceso %2), quizá en otra sesión. Este inicio termina y se las deja.</translation>
+    </message>
+    <message>
+        <source>Vantrel Planner is already running in this session, but it does not answer. Close it (or end it in the system monitor), then start Vantrel Planner again.</source>
+        <translation>Vantrel Planner ya se está ejecutando en esta sesión, pero no responde. Ciérrelo (o termínelo en el monitor del sistema) y luego inicie Vantrel Planner de nuevo.</translation>
     </message>
 </context>
 </TS>

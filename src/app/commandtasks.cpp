@@ -85,12 +85,13 @@ int keepSyncAccount(Context& ctx, const StartupOptions& o) {
     char line[1024] = {};
     const QString password =
         std::fgets(line, sizeof line, stdin) ? QString::fromUtf8(line).remove(QLatin1Char('\n')).remove(QLatin1Char('\r')) : QString();
-    sync::CalDav server({o.syncUrl, o.syncUser, password});
+    const sync::Account account = sync::accountFrom(o.syncUrl, o.syncUser, password);
+    sync::CalDav server(account);
     for (const QString& l : sync::connectProfiles(ctx.db, server))
         std::printf("%s\n", qPrintable(l));
-    ctx.settings.SyncURL = o.syncUrl;
-    ctx.settings.SyncUser = o.syncUser;
-    ctx.settings.SyncPass = password;
+    ctx.settings.SyncURL = account.url;
+    ctx.settings.SyncUser = account.user;
+    ctx.settings.SyncPass = account.password;
     ctx.settings.SyncOn = true;
     ctx.saveSettings();
     return 0;
@@ -133,7 +134,11 @@ int syncNow(Context& ctx) {
                         qPrintable(QCoreApplication::translate("vantrel::commandtasks", "  left out: ") + l));
         for (const QString& n : o.report.notes)
             std::printf("%s\n", qPrintable(QStringLiteral("  ") + n));
-        leftOut = leftOut || !o.report.leftOut.isEmpty();
+        for (const QString& n : o.report.notSent)
+            std::printf(
+                "%s\n",
+                qPrintable(QCoreApplication::translate("vantrel::commandtasks", "  not sent: %1").arg(n)));
+        leftOut = leftOut || !o.report.leftOut.isEmpty() || !o.report.notSent.isEmpty();
     }
     if (failed == outcomes.size()) return 1;
     return failed > 0 || leftOut ? 3 : 0;

@@ -390,8 +390,12 @@ void TfrmMain::syncNow() {
     const QString at = QLocale::c().toString(QTime::currentTime(), QStringLiteral("h:mm AP"));
     QStringList problems;
     bool refused = false;
+    int notSent = 0;
+    m_syncCancelled = false;
     try {
-        sync::CalDav server({m_ctx.settings.SyncURL, m_ctx.settings.SyncUser, m_ctx.settings.SyncPass});
+        sync::Account account{m_ctx.settings.SyncURL, m_ctx.settings.SyncUser, m_ctx.settings.SyncPass};
+        account.cancelled = &m_syncCancelled;
+        sync::CalDav server(account);
         server.setAside(runAside);
         for (const sync::ProfileOutcome& o : sync::syncProfiles(m_ctx.db, *m_household, server,
                                                                  QString::fromUtf8(QTimeZone::systemTimeZoneId()),
@@ -401,14 +405,20 @@ void TfrmMain::syncNow() {
             refused = refused || o.refused;
             for (const QString& l : o.report.leftOut + o.report.notes)
                 qCInfo(lcStartup).noquote() << "sync:" << o.name << l;
-            for (const QString& n : o.report.notes)
+            for (const QString& n : o.report.notes + o.report.notSent)
                 m_syncNotes.prepend(QStringLiteral("%1  %2: %3").arg(at, o.name, n));
+            notSent += static_cast<int>(o.report.notSent.size());
         }
     } catch (const sync::SyncError& e) {
         problems << e.text();
         refused = e.kind() == sync::SyncError::Kind::Refused;
     } catch (const std::exception& e) {
         problems << errorText(e);
+    }
+    if (m_ctx.SessionEnding) {
+        // The program is ending: the sync was given up, and nothing more is said or written.
+        m_syncing = false;
+        return;
     }
     while (m_syncNotes.size() > 200)
         m_syncNotes.removeLast();
@@ -436,8 +446,13 @@ void TfrmMain::syncNow() {
         ++(h.removedThere ? removedThere : leftOut);
     QString problem = problems.value(0);
     if (problem.endsWith(QLatin1Char('.'))) problem.chop(1);
-    QString text = problems.isEmpty() ? tr("Sync: in step at %1").arg(at)
-                                      : tr("Sync: %1 (since %2)").arg(problem, m_syncFailingSince);
+    QString text = !problems.isEmpty() ? tr("Sync: %1 (since %2)").arg(problem, m_syncFailingSince)
+                   : notSent == 0      ? tr("Sync: in step at %1").arg(at)
+                   : notSent == 1
+                       ? tr("Sync at %1: 1 change not taken by the server (see Options, Sync Window)").arg(at)
+                       : tr("Sync at %1: %n changes not taken by the server (see Options, Sync Window)",
+                            nullptr, notSent)
+                             .arg(at);
     if (leftOut > 0)
         text += leftOut == 1 ? tr("; 1 event on the server left as it is")
                              : tr("; %1 events on the server left as they are").arg(leftOut);
@@ -613,6 +628,7 @@ void TfrmMain::sessionEnding(bool finalEnd) {
         STFix->stop();
         m_notiftimer->stop();
         m_ctx.SessionEnding = true;
+        m_syncCancelled = true; // a request under way ends within a second
         closeDataStore();
         m_ctx.ExitRequested = true;
     }

@@ -6,7 +6,7 @@
 
 #include "data/table.h"
 #include "plans/household.h"
-#include "schedule/planrules.h"
+#include "plans/recipients.h"
 #include "session/context.h"
 #include "ui/dialogs.h"
 #include "ui/messages.h"
@@ -19,6 +19,7 @@
 #include <QSpinBox>
 #include <QSqlQuery>
 #include <QVBoxLayout>
+#include <limits>
 
 namespace vantrel {
 
@@ -141,7 +142,8 @@ TfrmCaregiver::TfrmCaregiver(Context& ctx, plans::Household& household, int pati
     teCaregiver = new QLineEdit(minutes > 0 ? addresses : QString(), this);
     teCaregiver->setObjectName(QStringLiteral("teCaregiver"));
     teCaregiver->setAccessibleName(tr("Caregiver's e-mail addresses"));
-    teCaregiver->setMaxLength(plans::kMaxLineLength);
+    // However many addresses a person pastes, none is cut: each is checked whole on OK.
+    teCaregiver->setMaxLength(std::numeric_limits<int>::max());
     layout->addWidget(teCaregiver);
     auto* hint = new QLabel(tr("One or more addresses, separated by a semicolon. Leave it empty to tell nobody. "
                                "The message goes out with the e-mail settings in use."),
@@ -157,9 +159,11 @@ TfrmCaregiver::TfrmCaregiver(Context& ctx, plans::Household& household, int pati
 void TfrmCaregiver::BitBtn1Click() {
     const QString to = teCaregiver->text().trimmed();
     if (!to.isEmpty()) {
-        // As the To: box of a reminder is checked: its addresses, and no line break.
-        if (const auto problem = plans::checkEmail(QStringLiteral("-"), to, QString(), QStringLiteral("-"))) {
+        // Every one of them must be an address mail reaches: the message goes out by the e-mail
+        // settings in use, where a name alone or an option-like word reaches nobody.
+        if (const auto problem = plans::mailboxesProblem(to)) {
             Messages::warning(this, *problem);
+            teCaregiver->setFocus();
             return;
         }
     }

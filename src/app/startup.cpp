@@ -13,6 +13,7 @@
 #include "platform/qt/savefile.h"
 #include "platform/singleinstance.h"
 #include "session/context.h"
+#include "sync/caldav.h"
 #include "ui/language.h"
 #include "ui/messages.h"
 #include "ui/plannerstyle.h"
@@ -27,6 +28,7 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QThread>
 #include <QTimer>
 #include <cstdio>
 
@@ -110,9 +112,22 @@ void setUpContext(Context& ctx, const ContextSetup& setup) {
     ctx.PagesDir = choosePagesDir(setup.programDir);
     qCDebug(lcStartup).noquote() << "pages from" << ctx.PagesDir;
     loadOrCreateSettings(ctx, setup.screenHeight, setup.settingsFile, setup.country);
+    // An address kept by an earlier version with a password in it: the password moves out.
+    if (const sync::Account a =
+            sync::accountFrom(ctx.settings.SyncURL, ctx.settings.SyncUser, ctx.settings.SyncPass);
+        a.url != ctx.settings.SyncURL.trimmed() && !ctx.store->unreadable()) {
+        ctx.settings.SyncURL = a.url;
+        ctx.settings.SyncUser = a.user;
+        ctx.settings.SyncPass = a.password;
+        try {
+            ctx.saveSettings();
+        } catch (const std::exception& e) {
+            ctx.tellAtStart(errorText(e), true);
+        }
+    }
     if (setup.keyring && !ctx.store->unreadable()) {
         ctx.secrets = platform::openKeyring(QStringLiteral("Vantrel Planner"));
-        ctx.takeSecrets();
+        ctx.takeSecrets(setup.secretsAside);
     }
     ctx.autoStart = platform::makeAutoStartEntry(setup.configDir.toStdString());
     ctx.DataDir = chooseDataDir(setup.requestedDataDir, setup.programDir, setup.userDataDir);
@@ -200,7 +215,21 @@ int runPlanner(int argc, char** argv) {
     // A second start in the same session only asks the running one to come forward.
     platform::SingleInstance instance(QStringLiteral("VantrelPlanner"));
     try {
-        if (platform::AlreadyRunning(instance, true)) return 0;
+        switch (platform::AlreadyRunning(instance, true)) {
+        case platform::Running::No:
+            break;
+        case platform::Running::Yes:
+            return 0;
+        case platform::Running::Silent: {
+            const QString text = QCoreApplication::translate(
+                "vantrel::startup",
+                "Vantrel Planner is already running in this session, but it does not answer. "
+                "Close it (or end it in the system monitor), then start Vantrel Planner again.");
+            std::fprintf(stderr, "vantrel-planner: %s\n", qPrintable(text));
+            Messages::error(nullptr, text);
+            return 1;
+        }
+        }
     } catch (const PlatformError& e) {
         // Never ends in silence: the terminal and the user are told why.
         std::fprintf(stderr, "vantrel-planner: %s\n", e.what());
@@ -214,7 +243,18 @@ int runPlanner(int argc, char** argv) {
 
     Context ctx;
     app.setQuitOnLastWindowClosed(false);
-    setUpContext(ctx, systemSetup(options.dataDir));
+    ContextSetup setup = systemSetup(options.dataDir);
+    // A password left in the settings file moves to the keyring on a worker: the keyring may wait
+    // for a person to unlock it, and nothing of the start waits with it.
+    setup.secretsAside = [](std::function<void()> work, std::function<void()> then) {
+        QThread* worker = QThread::create(std::move(work));
+        QObject::connect(worker, &QThread::finished, qApp, [worker, then = std::move(then)] {
+            then();
+            worker->deleteLater();
+        });
+        worker->start();
+    };
+    setUpContext(ctx, setup);
     startupStep("settings read");
     // The windows speak the language chosen (the desktop's at first) at the size chosen.
     applyLanguage(chosenLanguage(ctx.settings.Language));

@@ -2,6 +2,8 @@
 #include "core/options.h"
 #include "core/settings.h"
 
+#include <functional>
+
 namespace vantrel {
 
 struct Context;
@@ -29,6 +31,8 @@ struct ContextSetup {
     int screenHeight = 768;
     CountryLookup country; // empty: the system's regional country
     bool keyring = false;  // the passwords kept in the desktop's keyring where it answers
+    // Where a password moves to the keyring without being waited for (see Context::takeSecrets).
+    std::function<void(std::function<void()> work, std::function<void()> then)> secretsAside;
 };
 
 // Fills the context of a run: folders, settings (read or made), the auto-start entry and the

@@ -142,9 +142,12 @@ void TfrmHouseholdSync::BitBtn1Click() {
     m_ctx.settings.SyncOn = on;
     m_ctx.settings.SyncReminders = cbSyncReminders->isChecked();
     m_ctx.settings.SyncTaskDays = seSyncTaskDays->value();
-    m_ctx.settings.SyncURL = teSyncUrl->text().trimmed();
-    m_ctx.settings.SyncUser = teSyncUser->text();
-    m_ctx.settings.SyncPass = teSyncPass->text();
+    // A password written into the address goes to its own box (and so to the keyring).
+    const sync::Account account =
+        sync::accountFrom(teSyncUrl->text(), teSyncUser->text(), teSyncPass->text());
+    m_ctx.settings.SyncURL = account.url;
+    m_ctx.settings.SyncUser = account.user;
+    m_ctx.settings.SyncPass = account.password;
     try {
         m_ctx.saveSettings();
     } catch (const std::exception& e) {

@@ -3,6 +3,7 @@
 #include "core/shared.h"
 
 #include <QCommandLineParser>
+#include <QUrl>
 
 namespace vantrel {
 
@@ -53,7 +54,9 @@ StartupOptions parseArguments(const QStringList& arguments) {
         o.task = parser.isSet(syncNow) ? Task::SyncNow : Task::SyncAccount;
         o.syncUrl = parser.value(syncAccount);
         o.syncUser = parser.value(syncUser);
-        if (o.task == Task::SyncAccount && (o.syncUrl.isEmpty() || o.syncUser.isEmpty()))
+        // A user name written into the address stands for --sync-user.
+        if (o.task == Task::SyncAccount &&
+            (o.syncUrl.isEmpty() || (o.syncUser.isEmpty() && QUrl(o.syncUrl).userName().isEmpty())))
             o.error = QStringLiteral("--sync-account needs a server address and --sync-user NAME");
     } else if (parser.isSet(syncUser)) {
         o.error = QStringLiteral("--sync-user goes with --sync-account");

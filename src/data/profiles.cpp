@@ -17,6 +17,10 @@ QString profileName(Database& db, int patientRef) {
     return firstValue(db, QStringLiteral("SELECT NAME FROM patient WHERE PATIENTREF = ?"), {patientRef}).toString();
 }
 
+QString medicineName(Database& db, int medRef) {
+    return firstValue(db, QStringLiteral("SELECT NAME FROM medicine WHERE MEDREF = ?"), {medRef}).toString();
+}
+
 int profileCount(Database& db) {
     return firstValue(db, QStringLiteral("SELECT count(*) FROM patient")).toInt();
 }

@@ -68,6 +68,28 @@ bool Table::fetch(const QString& extra, const QVariantList& extraValues, bool de
     return found;
 }
 
+std::vector<Row> Table::rows() const {
+    requireActive();
+    std::vector<Row> out;
+    QSqlQuery& q = m_db.run(
+        QStringLiteral("SELECT %1 FROM %2%3 ORDER BY rowid").arg(m_columns, m_def->name, whereClause({})),
+        filterValues());
+    while (q.next()) {
+        std::vector<QVariant> values(m_row.size());
+        for (size_t i = 0; i < values.size(); ++i)
+            values[i] = q.value(static_cast<int>(i) + 1);
+        out.emplace_back(*m_def, std::move(values));
+    }
+    q.finish();
+    return out;
+}
+
+QVariant Row::value(const QString& name) const {
+    const int i = m_def->fieldIndex(name);
+    if (i < 0) throw DataError(QStringLiteral("Field '%1' not found").arg(name));
+    return m_values[static_cast<size_t>(i)];
+}
+
 void Table::clearRow() {
     m_key = -1;
     for (auto& v : m_row)

@@ -13,6 +13,20 @@ namespace vantrel::data {
 
 class Database;
 
+// One row as it was read, its fields by name: what a list shows of many rows at once.
+class Row {
+public:
+    Row(const TableDef& def, std::vector<QVariant> values) : m_def(&def), m_values(std::move(values)) {}
+    QVariant value(const QString& field) const;
+    QString text(const QString& field) const { return value(field).toString(); }
+    int integer(const QString& field) const { return value(field).toInt(); }
+    double number(const QString& field) const { return value(field).toDouble(); }
+
+private:
+    const TableDef* m_def;
+    std::vector<QVariant> m_values;
+};
+
 class Table {
 public:
     enum class State { Inactive, Browse, Edit, Insert };
@@ -39,6 +53,8 @@ public:
     bool bof() const { return m_bof; }
     bool isEmpty() const { return m_key < 0; }
     int rowCount();
+    // Every row within the filter, in key order, read with one statement; the cursor stays.
+    std::vector<Row> rows() const;
 
     // The filter: "FIELD = n" or two such joined by AND. Setting a text of another form
     // throws DataError and leaves the previous filter in place.

@@ -31,12 +31,16 @@ QList<CaregiverMail> caregiverMailsDue(data::Database& db, double now, double si
     };
     QList<Row> rows;
     QSqlQuery& q = db.run(
-        QStringLiteral("SELECT d.LOGID, d.PATIENTREF, p.NAME, p.CAREGIVER, substr(d.ITEMNAME, 1, 200), d.EVENTTIME, "
-                       "d.AMOUNT, substr(d.UNIT, 1, 40), d.EVENTTIME + p.CAREGIVERMIN / 1440.0 AS DEADLINE "
-                       "FROM doselog d JOIN patient p ON p.PATIENTREF = d.PATIENTREF "
-                       "WHERE d.APPTTYPE = 'M' AND d.STATE IN ('R', 'Z') AND d.CAREGIVERTOLD IS NULL "
-                       "AND p.CAREGIVERMIN > 0 AND trim(coalesce(p.CAREGIVER, '')) <> '' "
-                       "AND DEADLINE <= ? AND DEADLINE >= ? ORDER BY d.PATIENTREF, d.EVENTTIME, d.ITEMNAME"),
+        QStringLiteral(
+            "SELECT d.LOGID, d.PATIENTREF, p.NAME, p.CAREGIVER, substr(d.ITEMNAME, 1, 200), d.EVENTTIME, "
+            "d.AMOUNT, substr(d.UNIT, 1, 40), "
+            // The time to answer runs out for the whole minute of the dose at once, so
+            // that the doses of one person and minute are told in one message.
+            "(CAST(d.EVENTTIME * 1440.0 + 0.000001 AS INTEGER) + 1 + p.CAREGIVERMIN) / 1440.0 AS DEADLINE "
+            "FROM doselog d JOIN patient p ON p.PATIENTREF = d.PATIENTREF "
+            "WHERE d.APPTTYPE = 'M' AND d.STATE IN ('R', 'Z') AND d.CAREGIVERTOLD IS NULL "
+            "AND p.CAREGIVERMIN > 0 AND trim(coalesce(p.CAREGIVER, '')) <> '' "
+            "AND DEADLINE <= ? AND DEADLINE >= ? ORDER BY d.PATIENTREF, d.EVENTTIME, d.ITEMNAME"),
         {now, since});
     while (q.next())
         rows.append({q.value(0).toInt(), q.value(1).toInt(), q.value(2).toString(), q.value(3).toString(),

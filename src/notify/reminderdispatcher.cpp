@@ -142,25 +142,51 @@ void ReminderDispatcher::deliverBatch() {
     const QList<ReminderOccurrence> batch = std::exchange(m_batch, {});
     // By person and the minute they fell due; one already shown (reminded again) goes alone.
     QList<QList<ReminderOccurrence>> groups;
-    const auto minute = [](const ReminderOccurrence& o) { return std::llround(std::floor(o.due * 1440.0 + 1e-6)); };
     for (const ReminderOccurrence& o : batch) {
         if (isOpen(o)) {
             deliver(o);
             continue;
         }
         auto it = std::find_if(groups.begin(), groups.end(), [&](const QList<ReminderOccurrence>& g) {
-            return g.first().PATIENTREF == o.PATIENTREF && minute(g.first()) == minute(o);
+            return g.first().PATIENTREF == o.PATIENTREF && minuteOf(g.first()) == minuteOf(o);
         });
         if (it == groups.end())
             groups.append({o});
         else
             it->append(o);
     }
-    for (const QList<ReminderOccurrence>& g : groups)
+    for (QList<ReminderOccurrence> g : groups) {
+        g = takeWindowsOfMinute(g.first()) + g;
         if (g.size() == 1)
             deliver(g.first());
         else
             deliverGroup(g);
+    }
+}
+
+// Doses of one minute need not come in one tick (an imported or synced time may say 9:20:30): a
+// window already open for a dose of that person and minute is closed, and its doses still open
+// come back to join the new ones in one window.
+QList<ReminderOccurrence> ReminderDispatcher::takeWindowsOfMinute(const ReminderOccurrence& o) {
+    QList<ReminderOccurrence> open;
+    const auto sameMinute = [&o](const ReminderOccurrence& a) {
+        return a.dose() && a.PATIENTREF == o.PATIENTREF && minuteOf(a) == minuteOf(o);
+    };
+    for (TfrmActiveNotif* w : openReminders())
+        if (sameMinute(w->occurrence())) {
+            open << w->occurrence();
+            w->close();
+        }
+    for (TfrmDoseGroup* g : openGroups())
+        if (!g->doses().isEmpty() && sameMinute(g->doses().first())) {
+            open << g->doses();
+            g->close();
+        }
+    return open;
+}
+
+qint64 ReminderDispatcher::minuteOf(const ReminderOccurrence& o) {
+    return std::llround(std::floor(dt::roundToSecond(o.due) * 1440.0 + 1e-6));
 }
 
 void ReminderDispatcher::deliverGroup(QList<ReminderOccurrence> doses) {

@@ -131,6 +131,8 @@ private:
     void deliver(const ReminderOccurrence& o);
     // The doses of a tick: those of one person due in the same minute come together.
     void deliverBatch();
+    QList<ReminderOccurrence> takeWindowsOfMinute(const ReminderOccurrence& o);
+    static qint64 minuteOf(const ReminderOccurrence& o);
     void deliverGroup(QList<ReminderOccurrence> doses);
     void openGroup(const QList<ReminderOccurrence>& doses);
     void notifyGroup(const QList<ReminderOccurrence>& doses, bool windowIfNotShown);

@@ -1,6 +1,7 @@
 #include "plans/household.h"
 
 #include "data/database.h"
+#include "data/profiles.h"
 #include "data/removal.h"
 #include "plans/doselog.h"
 #include "plans/planstore.h"
@@ -56,10 +57,8 @@ void Household::setCaregiver(int patientRef, const QString& addresses, int minut
 }
 
 int Household::logAsNeeded(int patientRef, int medRef, double at) {
-    QSqlQuery& q = m_db.run(QStringLiteral("SELECT NAME FROM medicine WHERE MEDREF = ?"), {medRef});
-    const QString name = q.next() ? q.value(0).toString() : QString();
-    q.finish();
-    const int logId = DoseLog(m_db).logAsNeeded(patientRef, medRef, name, at).LOGID;
+    const int logId =
+        DoseLog(m_db).logAsNeeded(patientRef, medRef, data::medicineName(m_db, medRef), at).LOGID;
     emit changed({Log, patientRef});
     return logId;
 }

@@ -3,6 +3,7 @@
 #include "platform/mailaddress.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace vantrel::plans {
 
@@ -100,6 +101,18 @@ std::optional<QString> recipientsProblem(const QString& box) {
         return QCoreApplication::translate("vantrel::recipients",
                                            "The recipient \"%1\" in the To box is no e-mail address or name.")
             .arg(r.unusable.first());
+    return std::nullopt;
+}
+
+std::optional<QString> mailboxesProblem(const QString& box) {
+    if (const auto problem = recipientsProblem(box)) return problem;
+    if (std::any_of(box.cbegin(), box.cend(), [](QChar c) { return c.unicode() < 0x20; }))
+        return QCoreApplication::translate("vantrel::recipients", "The addresses must stand on one line.");
+    for (const Recipient& person : parseRecipients(box).people)
+        if (person.address.isEmpty() || !platform::mailboxProblem(person.address.toStdString()).empty())
+            return QCoreApplication::translate("vantrel::recipients",
+                                               "\"%1\" is no e-mail address that mail can reach.")
+                .arg(person.address.isEmpty() ? person.name : person.address);
     return std::nullopt;
 }
 

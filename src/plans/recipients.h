@@ -29,5 +29,9 @@ Recipients parseRecipients(const QString& box);
 QString recipientsText(const QList<Recipient>& people);
 // Why the box cannot be used, naming the first recipient it cannot use; nothing when it can.
 std::optional<QString> recipientsProblem(const QString& box);
+// Why mail cannot reach every recipient of the box (a name alone, an address that a server or a
+// mail program would misread, like one beginning with "-"), naming the first; nothing when it
+// can. An empty box has no problem.
+std::optional<QString> mailboxesProblem(const QString& box);
 
 } // namespace vantrel::plans

@@ -8,7 +8,7 @@
 namespace vantrel::platform {
 
 // Raised whenever an entry point's signature or a value a module takes or gives changes.
-constexpr int kModuleInterface = 5;
+constexpr int kModuleInterface = 6;
 constexpr const char* kModuleInterfaceSymbol = "vantrelModuleInterface";
 
 } // namespace vantrel::platform

@@ -73,12 +73,14 @@ private:
     std::unique_ptr<QLockFile> m_lock;
 };
 
-// True when another instance already runs in this session; with `activate` it is asked to bring
-// its window forward. When false, this process now holds the instance.
-inline bool AlreadyRunning(SingleInstance& instance, bool activate) {
-    if (instance.tryBecomePrimary()) return false;
-    if (activate) instance.activateRunning();
-    return true;
+// Whether another instance already runs in this session. With `activate` it is asked to bring
+// its window forward, and one that holds the lock but does not take the request is Silent: the
+// start cannot go on and must say so. With No, this process now holds the instance.
+enum class Running { No, Yes, Silent };
+inline Running AlreadyRunning(SingleInstance& instance, bool activate) {
+    if (instance.tryBecomePrimary()) return Running::No;
+    if (activate && !instance.activateRunning()) return Running::Silent;
+    return Running::Yes;
 }
 
 } // namespace vantrel::platform

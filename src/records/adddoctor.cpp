@@ -234,8 +234,9 @@ void TfrmAddDoctor::writeRow() {
     // longer than the field now allows.
     for (const auto& [name, value] : fieldValues())
         if (!untouched(name, value)) fields.insert(name, name == QLatin1String("SPECIALTY") ? value.left(35) : value);
-    m_household.saveDoctor(m_ctx.CurrentPatientRef, newRow() ? -1 : tbdoctor.integer(QStringLiteral("DRREF")),
-                                 fields, m_mode == Mode::Add);
+    m_savedDoctor = m_household.saveDoctor(m_ctx.CurrentPatientRef,
+                                           newRow() ? -1 : tbdoctor.integer(QStringLiteral("DRREF")), fields,
+                                           m_mode == Mode::Add);
 }
 
 void TfrmAddDoctor::BitBtn1Click() {

@@ -21,6 +21,8 @@ public:
     TfrmAddDoctor(Context& ctx, plans::Household& household, Mode mode, int selectedDoctor, QWidget* mainWindow);
 
     static const QStringList& specialties();
+    // The doctor written by OK (its DRREF), -1 before.
+    int savedDoctor() const { return m_savedDoctor; }
 
 public slots:
     void rbSelectDoctorClick();
@@ -51,6 +53,7 @@ private:
     PhoneEdit *m_office, *m_fax, *m_mobile, *m_home;
     QPlainTextEdit* m_comments;
     QMap<QString, QString> m_shownAtLoad;
+    int m_savedDoctor = -1;
 };
 
 } // namespace vantrel

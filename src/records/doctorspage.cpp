@@ -152,8 +152,10 @@ void DoctorsPage::runDialog(bool editMode) {
     const int selected = editMode ? m_host.c().tbdoctor.integer(QStringLiteral("DRREF")) : -1;
     TfrmAddDoctor dialog(m_host.ctx, *m_host.household, editMode ? TfrmAddDoctor::Mode::Edit : TfrmAddDoctor::Mode::Add,
                          selected, m_host.window);
-    // After adding, the first row of the sorted list; after editing, the same row number.
+    // After editing, the same row number; after adding, the doctor just added, so that the
+    // appointment added next is with them.
     change(editMode ? remembered : 1, [&] { dialog.exec(); });
+    if (!editMode && dialog.savedDoctor() >= 0) showRowOf(QStringLiteral("DRREF"), dialog.savedDoctor());
 }
 
 void DoctorsPage::BitBtn7Click() {
@@ -174,7 +176,7 @@ void DoctorsPage::btnRemoveDrApptClick() {
 
 // An appointment shows its start, its end and its schedule: "Once", or the repeat another
 // calendar gave it.
-RecordsPage::PlanCells DoctorsPage::planCells(const data::Table& plan) const {
+RecordsPage::PlanCells DoctorsPage::planCells(const data::Row& plan) const {
     PlanCells cells = RecordsPage::planCells(plan);
     plans::Plan p;
     p.STARTTIME = plan.number(QStringLiteral("STARTTIME"));

@@ -35,7 +35,7 @@ public slots:
 protected:
     data::Table& linkCursor() const override;
     data::Table& rowCursor() const override;
-    PlanCells planCells(const data::Table& plan) const override;
+    PlanCells planCells(const data::Row& plan) const override;
     data::ListQuery& listQuery() const override;
     QString listSql(int patientRef) const override;
     data::Table& planCursor() const override;

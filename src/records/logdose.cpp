@@ -3,6 +3,7 @@
 #include "core/datetime.h"
 #include "core/placement.h"
 #include "core/shared.h"
+#include "data/profiles.h"
 #include "plans/asneeded.h"
 #include "plans/household.h"
 #include "session/context.h"
@@ -74,9 +75,7 @@ void TfrmLogDose::BitBtn1Click() {
         return;
     }
     const int patientRef = cbLogPerson->currentData().toInt(), medRef = cbLogMedicine->currentData().toInt();
-    QSqlQuery& q = m_ctx.db.run(QStringLiteral("SELECT NAME FROM medicine WHERE MEDREF = ?"), {medRef});
-    const QString medicine = q.next() ? q.value(0).toString() : QString();
-    q.finish();
+    const QString medicine = data::medicineName(m_ctx.db, medRef);
     if (const auto warning = plans::asNeededWarning(m_ctx.db, patientRef, medRef, displayText(medicine, kShortDisplay), at))
         if (!Messages::confirm(this, *warning)) return;
     m_household.logAsNeeded(patientRef, medRef, at);

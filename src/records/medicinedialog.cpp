@@ -276,9 +276,9 @@ void TfrmMedicine::writeRows() {
                            {QStringLiteral("MAXPERDAY"), chkAsNeeded->isChecked() ? seMaxPerDay->value() : 0},
                            {QStringLiteral("MINHOURS"), chkAsNeeded->isChecked() ? seMinHours->value() : 0}};
     // The medicine, its link and the prescription number land together or not at all.
-    m_household.saveMedicine(m_ctx.CurrentPatientRef,
-                                   newRow() ? -1 : tbmedicine.integer(QStringLiteral("MEDREF")), fields, link,
-                                   m_mode == Mode::Add);
+    m_savedMedicine = m_household.saveMedicine(m_ctx.CurrentPatientRef,
+                                               newRow() ? -1 : tbmedicine.integer(QStringLiteral("MEDREF")),
+                                               fields, link, m_mode == Mode::Add);
 }
 
 void TfrmMedicine::BitBtn1Click() {

@@ -18,6 +18,8 @@ class TfrmMedicine : public TakeOverDialog {
 public:
     // selectedMedicine: the MEDREF to edit (edit mode only).
     TfrmMedicine(Context& ctx, plans::Household& household, Mode mode, int selectedMedicine, QWidget* mainWindow);
+    // The medicine written by OK (its MEDREF), -1 before.
+    int savedMedicine() const { return m_savedMedicine; }
 
 public slots:
     void rbSelectMedicineClick();
@@ -46,6 +48,7 @@ private:
     QCheckBox* chkAsNeeded;
     QSpinBox *seMaxPerDay, *seMinHours;
     QPlainTextEdit *DBMemo2, *DBMemo1;
+    int m_savedMedicine = -1;
 };
 
 } // namespace vantrel

@@ -1,6 +1,7 @@
 #include "records/medicinespage.h"
 
 #include "core/datetime.h"
+#include "data/database.h"
 #include "data/listquery.h"
 #include "data/table.h"
 #include "plans/occurrences.h"
@@ -14,6 +15,7 @@
 #include "widgets/detailsform.h"
 
 #include <QPushButton>
+#include <QSqlQuery>
 
 namespace vantrel {
 
@@ -160,8 +162,10 @@ void MedicinesPage::runDialog(bool editMode) {
     const int selected = editMode ? m_host.c().tbmedicine.integer(QStringLiteral("MEDREF")) : -1;
     TfrmMedicine dialog(m_host.ctx, *m_host.household, editMode ? TfrmMedicine::Mode::Edit : TfrmMedicine::Mode::Add, selected,
                         m_host.window);
-    // After adding, the first row of the sorted list; after editing, the same row number.
+    // After editing, the same row number; after adding, the medicine just added, so that the
+    // dosing added next is for it.
     change(editMode ? remembered : 1, [&] { dialog.exec(); });
+    if (!editMode && dialog.savedMedicine() >= 0) showRowOf(QStringLiteral("MEDREF"), dialog.savedMedicine());
 }
 
 void MedicinesPage::BitBtn12Click() {
@@ -183,7 +187,7 @@ void MedicinesPage::btnMedicineRemoveClick() {
 
 // A dosing shows its time of day, sorted as a time of day whatever day it starts, and its
 // schedule in words, so two dosings of one medicine can be told apart.
-RecordsPage::PlanCells MedicinesPage::planCells(const data::Table& plan) const {
+RecordsPage::PlanCells MedicinesPage::planCells(const data::Row& plan) const {
     plans::Plan p;
     p.STARTTIME = plan.number(QStringLiteral("STARTTIME"));
     p.REPTYPE = plans::fromLetter<plans::Repeat>(plan.text(QStringLiteral("REPTYPE")));
@@ -192,12 +196,31 @@ RecordsPage::PlanCells MedicinesPage::planCells(const data::Table& plan) const {
     const double start = p.STARTTIME;
     const QString schedule = plans::scheduleInWords(p, m_host.ctx.clock->today());
     // Several times a day: all of them, "08:00:00 AM, 02:00:00 PM and 08:00:00 PM".
+    QList<double> starts = m_groupStarts.value(plan.integer(QStringLiteral("APPTID")));
+    starts << start;
+    std::sort(starts.begin(), starts.end(), [](double a, double b) {
+        return dt::timeOf(dt::roundToSecond(a)) < dt::timeOf(dt::roundToSecond(b));
+    });
     QStringList times;
-    for (const plans::Plan& member : plans::PlanStore(m_host.ctx.db).group(plan.integer(QStringLiteral("APPTID"))))
-        times << dt::formatTime(member.STARTTIME);
+    for (double at : starts)
+        times << dt::formatTime(at);
     QString shown = dt::formatTime(start);
     if (times.size() > 1) shown = tr("%1 and %2").arg(times.mid(0, times.size() - 1).join(QStringLiteral(", ")), times.last());
     return {{shown, schedule}, {dt::timeOf(dt::roundToSecond(start)), schedule}};
+}
+
+// The other times of each dosing of several times a day, read in one go for the whole list.
+void MedicinesPage::preparePlanCells(const std::vector<data::Row>&) {
+    m_groupStarts.clear();
+    data::Table& medicine = m_host.c().tbmedicine;
+    if (!medicine.active() || medicine.isEmpty()) return;
+    QSqlQuery& q = m_host.ctx.db.run(
+        QStringLiteral(
+            "SELECT GROUPID, STARTTIME FROM planlist WHERE PATIENTREF = ? AND MEDREF = ? AND GROUPID > 0"),
+        {m_host.ctx.CurrentPatientRef, medicine.integer(QStringLiteral("MEDREF"))});
+    while (q.next())
+        m_groupStarts[q.value(0).toInt()] << q.value(1).toDouble();
+    q.finish();
 }
 
 data::Table& MedicinesPage::rowCursor() const {

@@ -3,6 +3,9 @@
 // the selected medicine's details.
 #include "records/recordspage.h"
 
+#include <QHash>
+#include <vector>
+
 class QPushButton;
 
 namespace vantrel {
@@ -38,7 +41,8 @@ protected:
     data::Table& rowCursor() const override;
     data::ListQuery& listQuery() const override;
     QString listSql(int patientRef) const override;
-    PlanCells planCells(const data::Table& plan) const override;
+    PlanCells planCells(const data::Row& plan) const override;
+    void preparePlanCells(const std::vector<data::Row>& plans) override;
     data::Table& planCursor() const override;
     void openWizard(bool edit, int apptId) override;
 
@@ -48,6 +52,7 @@ private:
     QPushButton *BitBtn10, *btnEditMedicine, *BitBtn12, *btnAddMedicine, *btnMedicineEdit, *btnMedicineRemove;
     QPushButton* btnLogDose;
     std::unique_ptr<DetailsForm> m_details;
+    QHash<int, QList<double>> m_groupStarts; // the later times of a dosing, by its first plan
 };
 
 } // namespace vantrel

@@ -83,20 +83,27 @@ int RecordsPage::queryRowOf(DataGrid* grid, int shownRow, const data::ListQuery&
 void RecordsPage::showPlans(data::Table& plans, int row) {
     QList<QStringList> rows;
     QList<QVariantList> keys; // what each cell sorts by: date-times by time, not by their text
-    if (plans.active())
-        for (plans.first(); !plans.eof(); plans.next()) {
-            const PlanCells cells = planCells(plans);
-            rows << cells.text;
-            keys << cells.keys;
+    m_shownPlans.clear();
+    if (plans.active()) {
+        const std::vector<data::Row> all = plans.rows();
+        preparePlanCells(all);
+        rows.reserve(static_cast<qsizetype>(all.size()));
+        keys.reserve(static_cast<qsizetype>(all.size()));
+        for (const data::Row& plan : all) {
+            PlanCells cells = planCells(plan);
+            rows << std::move(cells.text);
+            keys << std::move(cells.keys);
+            m_shownPlans << plan.integer(QStringLiteral("APPTID"));
         }
+    }
     planGrid()->loadRows(rows, keys);
     planGrid()->selectShownRow(row);
-    const bool any = plans.active() && !plans.isEmpty();
+    const bool any = !m_shownPlans.isEmpty();
     m_page.lower.buttons[1]->setEnabled(any);
     m_page.lower.buttons[2]->setEnabled(any);
 }
 
-RecordsPage::PlanCells RecordsPage::planCells(const data::Table& plan) const {
+RecordsPage::PlanCells RecordsPage::planCells(const data::Row& plan) const {
     const double start = plan.number(QStringLiteral("STARTTIME"));
     const double end = plan.number(QStringLiteral("ENDTIME"));
     return {{dt::formatDateTime(start), dt::formatDateTime(end)}, {start, end}};
@@ -104,10 +111,9 @@ RecordsPage::PlanCells RecordsPage::planCells(const data::Table& plan) const {
 
 int RecordsPage::selectedPlan(data::Table& plans) const {
     const int r = planGrid()->dataRowOf(planGrid()->selectedRow());
-    if (!plans.active() || r < 1) return -1;
-    plans.first();
-    plans.moveBy(r - 1);
-    return plans.isEmpty() ? -1 : plans.integer(QStringLiteral("APPTID"));
+    if (!plans.active() || r < 1 || r > m_shownPlans.size()) return -1;
+    const int id = m_shownPlans[r - 1];
+    return plans.locate(QStringLiteral("APPTID"), id) ? id : -1;
 }
 
 void RecordsPage::addPlan() {
@@ -124,6 +130,18 @@ void RecordsPage::removePlan(const QString& question) {
     const int id = selectedPlan(planCursor());
     if (id < 0) return;
     change(0, [&] { m_host.household->removePlan(id); });
+}
+
+bool RecordsPage::showRowOf(const QString& field, int key) {
+    data::ListQuery& query = listQuery();
+    for (int shown = 1; shown <= listGrid()->shownRows(); ++shown) {
+        const int r = queryRowOf(listGrid(), shown, query);
+        if (r < 0 || query.value(r, field).toInt() != key) continue;
+        listGrid()->selectShownRow(shown);
+        rowChanging(shown);
+        return true;
+    }
+    return false;
 }
 
 void RecordsPage::change(int rowAfter, const std::function<void()>& write) {

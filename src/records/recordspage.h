@@ -7,12 +7,14 @@
 #include "widgets/listsection.h"
 
 #include <QWidget>
+#include <vector>
 
 namespace vantrel {
 
 class DataGrid;
 namespace data {
 class ListQuery;
+class Row;
 class Table;
 } // namespace data
 
@@ -62,15 +64,19 @@ protected:
     // The query row (0-based) behind a shown row, -1 when the list is empty.
     int queryRowOf(DataGrid* grid, int shownRow, const data::ListQuery& query) const;
     // The plan list follows the selected row: the plan cursor's rows in the plan grid (start and
-    // end of each), with its Edit and Remove buttons enabled while there is a plan.
+    // end of each), with its Edit and Remove buttons enabled while there is a plan. The rows are
+    // read at once, so a long list shows as fast as a short one.
     void showPlans(data::Table& plans, int row);
+    // Before the cells of a new list of plans are asked for: a page reads at once what its cells
+    // need beyond the plan's own row.
+    virtual void preparePlanCells(const std::vector<data::Row>&) {}
     // The cells of the plan the cursor stands on, and the values they sort by: its start and end,
     // unless the page says otherwise.
     struct PlanCells {
         QStringList text;
         QVariantList keys;
     };
-    virtual PlanCells planCells(const data::Table& plan) const;
+    virtual PlanCells planCells(const data::Row& plan) const;
     // The plan shown as selected in the plan grid (its APPTID), -1 when there is none; the plan
     // cursor is moved onto it.
     int selectedPlan(data::Table& plans) const;
@@ -80,6 +86,8 @@ protected:
     void removePlan(const QString& question);
     virtual void openWizard(bool edit, int apptId) = 0;
     virtual data::Table& planCursor() const = 0;
+    // Selects and follows the shown row whose query field holds `key`; false when no row does.
+    bool showRowOf(const QString& field, int key);
     // Runs a change of the household that the page started; the list then shows the given row
     // (1: the first of the sorted list; 0: the one selected now).
     void change(int rowAfter, const std::function<void()>& write);
@@ -89,6 +97,7 @@ protected:
     ListHeights m_stored{120, 120};
     bool m_shown = false;
     int m_rowAfterChange = 0;
+    QList<int> m_shownPlans; // the APPTID of each row of the plan grid, in the cursor's order
 };
 
 } // namespace vantrel

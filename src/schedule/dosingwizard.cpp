@@ -1,6 +1,7 @@
 #include "schedule/dosingwizard.h"
 
 #include "core/datetime.h"
+#include "data/profiles.h"
 #include "plans/household.h"
 #include "plans/planstore.h"
 #include "session/context.h"
@@ -73,6 +74,18 @@ TfrmDosing::TfrmDosing(Context& ctx, plans::Household& household, Mode mode, int
 void TfrmDosing::buildPages() {
     auto* time = new QGroupBox(tr("Dose Time"), this);
     auto* tl = new QVBoxLayout(time);
+    // Whose dosing of which medicine this is: the list behind the wizard may have moved on.
+    lblDosingFor = named(new QLabel(tr("A dosing of %1 for %2.")
+                                        .arg(data::medicineName(m_ctx.db, m_medRef),
+                                             data::profileName(m_ctx.db, m_ctx.CurrentPatientRef)),
+                                    time),
+                         "lblDosingFor");
+    lblDosingFor->setTextFormat(Qt::PlainText);
+    lblDosingFor->setWordWrap(true);
+    QFont bold = lblDosingFor->font();
+    bold.setBold(true);
+    lblDosingFor->setFont(bold);
+    tl->addWidget(lblDosingFor);
     tl->addWidget(new QLabel(tr("When will you begin taking the medication?"), time));
     rbtoday = named(new QRadioButton(tr("Today/Already Taking Medicine"), time), "rbtoday");
     rbselectdate = named(new QRadioButton(tr("On the selected date below:"), time), "rbselectdate");

@@ -58,6 +58,7 @@ private:
     QSpinBox* UpDown1;
     std::array<QCheckBox*, 7> m_days{};
     QLabel* Label15;
+    QLabel* lblDosingFor; // the person and the medicine the dosing is for
 };
 
 } // namespace vantrel

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace vantrel {
 
@@ -38,30 +39,39 @@ constexpr Secret kSecrets[] = {{"SMTPPass", &Settings::SMTPPass}, {"SyncPass", &
 
 } // namespace
 
-void Context::takeSecrets() {
-    static_assert(std::size(kSecrets) == kSecretCount);
-    if (!secrets) return;
-    bool moved = false;
-    for (const Secret& s : kSecrets) {
-        const QString name = QString::fromLatin1(s.name);
-        QString& value = settings.*s.field;
-        platform::SecretStore::Outcome o;
-        if (!value.isEmpty()) {
-            o = secrets->write(name, value);
-            moved = moved || o == platform::SecretStore::Outcome::Done;
+QList<Context::SecretMove> Context::exchangeSecrets(platform::SecretStore& store, QList<SecretMove> items) {
+    for (SecretMove& m : items) {
+        if (!m.value.isEmpty()) {
+            m.written = true;
+            m.outcome = store.write(m.name, m.value);
         } else {
             QString kept;
-            o = secrets->read(name, kept);
-            if (o == platform::SecretStore::Outcome::Done) value = kept;
+            m.outcome = store.read(m.name, kept);
+            if (m.outcome == platform::SecretStore::Outcome::Done) m.value = kept;
         }
-        if (o == platform::SecretStore::Outcome::NoKeyring) {
+        if (m.outcome == platform::SecretStore::Outcome::NoKeyring) break; // asked no more
+    }
+    return items;
+}
+
+void Context::applySecrets(const QList<SecretMove>& items) {
+    bool moved = false;
+    for (const SecretMove& m : items) {
+        if (m.outcome == platform::SecretStore::Outcome::NoKeyring) {
             // Nothing more is asked of it in this run: the passwords stay where they are.
-            qCDebug(lcStartup).noquote() << "no keyring:" << secrets->problem() << "- passwords stay in the settings file";
+            qCDebug(lcStartup).noquote() << "no keyring:" << (secrets ? secrets->problem() : QString())
+                                         << "- passwords stay in the settings file";
             secrets.reset();
             m_inKeyring.clear();
             return;
         }
-        m_inKeyring.insert(name, value);
+        QString& value =
+            settings.*std::find_if(std::begin(kSecrets), std::end(kSecrets), [&](const Secret& s) {
+                          return m.name == QLatin1String(s.name);
+                      })->field;
+        if (m.outcome == platform::SecretStore::Outcome::Done && value.isEmpty()) value = m.value;
+        moved = moved || (m.outcome == platform::SecretStore::Outcome::Done && m.written);
+        m_inKeyring.insert(m.name, m.value);
     }
     if (!moved) return;
     try {
@@ -69,6 +79,30 @@ void Context::takeSecrets() {
     } catch (const std::exception& e) {
         qCWarning(lcStartup).noquote() << "the settings file still holds a password:" << errorText(e);
     }
+}
+
+void Context::takeSecrets(const Aside& aside) {
+    static_assert(std::size(kSecrets) == kSecretCount);
+    if (!secrets) return;
+    QList<SecretMove> items;
+    bool inFile = false;
+    for (const Secret& s : kSecrets) {
+        items.append({QString::fromLatin1(s.name), settings.*s.field, false});
+        inFile = inFile || !(settings.*s.field).isEmpty();
+    }
+    if (!inFile || !aside) {
+        applySecrets(exchangeSecrets(*secrets, items));
+        return;
+    }
+    // The keyring is the worker's until it answers: meanwhile the settings are saved as before,
+    // with their passwords.
+    auto store = std::make_shared<std::unique_ptr<platform::SecretStore>>(std::move(secrets));
+    auto answered = std::make_shared<QList<SecretMove>>();
+    aside([store, items, answered] { *answered = exchangeSecrets(**store, items); },
+          [this, store, answered] {
+              secrets = std::move(*store);
+              applySecrets(*answered);
+          });
 }
 
 void Context::saveSettings() {

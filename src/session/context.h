@@ -86,7 +86,12 @@ struct Context {
     // After the settings are read: the passwords from the keyring, and a password still in the
     // file moved to the keyring (once; the file then loses it). A keyring that does not answer
     // is not asked again in this run.
-    void takeSecrets();
+    // With `aside`, a move is not waited for: the keyring may wait for a person to unlock it, and
+    // the window and the reminders never wait for the keyring. `aside` runs the first piece of
+    // work on a worker and the second back on this thread once it is done; until then the
+    // passwords are used from the file, and stay there.
+    using Aside = std::function<void(std::function<void()> work, std::function<void()> then)>;
+    void takeSecrets(const Aside& aside = {});
     // True when every password is kept in the keyring, as the dialogs say.
     bool passwordsInKeyring() const { return secrets && m_inKeyring.size() == kSecretCount; }
     // Writes or deletes the logon entry as AutoStart says.
@@ -95,6 +100,14 @@ struct Context {
     }
 
 private:
+    struct SecretMove {
+        QString name, value;
+        bool written = false; // it was in the file, and given to the keyring
+        platform::SecretStore::Outcome outcome = platform::SecretStore::Outcome::NoKeyring;
+    };
+    // What the keyring answers for each password: the one in the file written, the others read.
+    static QList<SecretMove> exchangeSecrets(platform::SecretStore& store, QList<SecretMove> items);
+    void applySecrets(const QList<SecretMove>& items);
     static constexpr int kSecretCount = 2;
     Context* m_previous;
     QHash<QString, QString> m_inKeyring; // what the keyring holds, by setting

@@ -4,6 +4,8 @@
 #include "platform/qt/module.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QRegularExpression>
 #include <QUuid>
 #include <QXmlStreamReader>
 
@@ -130,7 +132,35 @@ QString shown(const QUrl& url) {
 
 } // namespace
 
-CalDav::CalDav(Account account) : m_account(std::move(account)) {}
+CalDav::CalDav(Account account) : m_account(std::move(account)) {
+    const Account typed = accountFrom(m_account.url, m_account.user, m_account.password);
+    m_account.url = typed.url;
+    m_account.user = typed.user;
+    m_account.password = typed.password;
+}
+
+Account accountFrom(const QString& url, const QString& user, const QString& password) {
+    Account a{url.trimmed(), user, password};
+    QUrl given(a.url);
+    if (!given.isValid() || given.userInfo().isEmpty()) return a;
+    if (a.user.isEmpty()) a.user = given.userName(QUrl::FullyDecoded);
+    if (a.password.isEmpty()) a.password = given.password(QUrl::FullyDecoded);
+    a.url = given.adjusted(QUrl::RemoveUserInfo).toString();
+    return a;
+}
+
+QUrl CalDav::objectUrl(const QUrl& collection, const QString& uid) {
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9@_.+-]{0,119}$"));
+    const bool safe = plain.match(uid).hasMatch() && !uid.contains(QLatin1String(".."));
+    const QString name =
+        safe ? uid
+             : QString::fromLatin1(
+                   QCryptographicHash::hash(uid.toUtf8(), QCryptographicHash::Sha256).toHex().left(40));
+    // Encoded as the names sent before were ("@" as "%40"), so that the address kept for an
+    // object is the one the server lists.
+    return collection.resolved(
+        QUrl(QString::fromLatin1(QUrl::toPercentEncoding(name)) + QStringLiteral(".ics")));
+}
 
 QString CalDav::addressProblem(const QUrl& url) {
     if (!url.isValid() || url.host().isEmpty())
@@ -153,6 +183,19 @@ HttpResponse CalDav::send(const QByteArray& method, const QUrl& first, const QBy
         throw SyncError(
             QCoreApplication::translate("vantrel::caldav", "The calendar server cannot be reached: %1.")
                 .arg(why));
+    // An upload without a body would empty the object on the server.
+    if (method == "PUT" && body.isEmpty())
+        throw SyncError(
+            QCoreApplication::translate("vantrel::caldav", "Nothing was sent to %1: the object was empty.")
+                .arg(shown(first)));
+    // The user name and password go only to the server they were given for: a redirect to
+    // another host, port or scheme is followed without them.
+    const QUrl account(m_account.url);
+    const auto sameOrigin = [&account](const QUrl& u) {
+        return u.scheme() == account.scheme() && u.host().compare(account.host(), Qt::CaseInsensitive) == 0 &&
+               u.port(u.scheme() == QLatin1String("https") ? 443 : 80) ==
+                   account.port(account.scheme() == QLatin1String("https") ? 443 : 80);
+    };
     QUrl url = first;
     for (int hop = 0; hop < 5; ++hop) {
         if (const QString problem = addressProblem(url); !problem.isEmpty()) throw SyncError(problem);
@@ -167,15 +210,41 @@ HttpResponse CalDav::send(const QByteArray& method, const QUrl& first, const QBy
             if (!typed) r.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("application/xml; charset=utf-8")));
         }
         r.body = body;
-        r.user = m_account.user.toUtf8();
-        r.password = m_account.password.toUtf8();
+        if (sameOrigin(url)) {
+            r.user = m_account.user.toUtf8();
+            r.password = m_account.password.toUtf8();
+            r.basicAtOnce = m_basicAtOnce;
+        }
         r.timeoutSeconds = m_account.timeoutSeconds;
+        r.cancelled = m_account.cancelled;
         HttpResponse answer;
+        if (m_account.cancelled && m_account.cancelled->load())
+            throw SyncError(QCoreApplication::translate("vantrel::caldav", "The sync was stopped."),
+                            SyncError::Kind::Cancelled);
         if (m_aside)
             m_aside([&] { exchange(r, answer); });
         else
             exchange(r, answer);
         qCDebug(lcSync).noquote() << method << shown(url) << "->" << answer.status << answer.error;
+        if (answer.basicOffered && sameOrigin(url)) m_basicAtOnce = true;
+        switch (answer.failure) {
+        case HttpResponse::Failure::Cancelled:
+            throw SyncError(QCoreApplication::translate("vantrel::caldav", "The sync was stopped."),
+                            SyncError::Kind::Cancelled);
+        case HttpResponse::Failure::TooLarge:
+            throw SyncError(QCoreApplication::translate("vantrel::caldav",
+                                                        "The server's answer from %1 is too large (%2).")
+                                .arg(shown(url), answer.error),
+                            SyncError::Kind::TooLarge);
+        case HttpResponse::Failure::Untrusted:
+            throw SyncError(
+                QCoreApplication::translate("vantrel::caldav",
+                                            "The certificate of %1 is not trusted on this computer (%2). "
+                                            "Nothing was sent to it.")
+                    .arg(url.host(), answer.error));
+        default:
+            break;
+        }
         if (answer.status == 0)
             throw SyncError(QCoreApplication::translate("vantrel::caldav",
                                                         "No calendar server answers at this address (%1).")

@@ -8,10 +8,11 @@
 
 #include <QHash>
 #include <QList>
-#include <functional>
-#include <optional>
 #include <QString>
 #include <QUrl>
+#include <atomic>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 
 namespace vantrel::sync {
@@ -21,7 +22,13 @@ struct Account {
     QString user;
     QString password;
     int timeoutSeconds = 30; // a request the server has not answered by then fails
+    const std::atomic_bool* cancelled = nullptr; // set as the program ends: every request is given up
 };
+
+// An account as it was typed: a user name or password written into the address (as in
+// https://ann:secret@host/) is taken out of it into the boxes where those are empty, so that the
+// address kept, shown and traced never holds a password.
+Account accountFrom(const QString& url, const QString& user, const QString& password);
 
 struct RemoteCalendar {
     QUrl url;
@@ -33,7 +40,9 @@ struct RemoteCalendar {
 // The server cannot be used for what was asked; the message says why, in words.
 class SyncError : public std::runtime_error {
 public:
-    enum class Kind { Other, Refused }; // Refused: the user name or password (401)
+    // Refused: the user name or password (401); TooLarge: an answer over the limit; Cancelled:
+    // the program is ending.
+    enum class Kind { Other, Refused, TooLarge, Cancelled };
     explicit SyncError(const QString& text, Kind kind = Kind::Other) : std::runtime_error(text.toStdString()), m_kind(kind) {}
     QString text() const { return QString::fromStdString(what()); }
     Kind kind() const { return m_kind; }
@@ -49,6 +58,9 @@ public:
     // Why the program will not use this address, or nothing: https, or plain http only to a
     // loopback address.
     static QString addressProblem(const QUrl& url);
+    // Where a new object of that UID goes in the collection: a name of its own that no server
+    // reads as a path (no "/", no dot segment, not too long), never the UID as it stands.
+    static QUrl objectUrl(const QUrl& collection, const QString& uid);
 
     // The calendars and task lists of the account, found from the address as a calendar client
     // finds them. Throws SyncError: no server, the user name or password refused.
@@ -92,6 +104,7 @@ private:
     QUrl principal();
     Account m_account;
     QUrl m_home;
+    bool m_basicAtOnce = false; // the server asked for Basic credentials: they go at once
     Aside m_aside;
 };
 

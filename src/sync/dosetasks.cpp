@@ -247,6 +247,21 @@ void DoseTasks::take(const QUrl& url, const QString& etag, const QByteArray& ics
         theirs = QLatin1Char('S');
         if (const auto m = localOf(t.lastModified, QString())) at = *m;
     }
+    // A device whose clock is wrong (a task completed in 1900, or years ahead) would win "the
+    // earlier answer stands" for ever: an answer long before the dose could be reminded, or after
+    // now, is taken as given now, and said.
+    if (!theirs.isNull()) {
+        const double reminded = *eventTime - (plan->reminder ? plan->reminder->NOTIFMIN : 0) * dt::kMinute;
+        if (at < reminded - 1 || at > now + 5 * dt::kMinute) {
+            report.notes
+                << QCoreApplication::translate(
+                       "vantrel::dosetasks",
+                       "%1 of %2: the other device said it was answered at a time that cannot be (%3); it is "
+                       "logged as answered when it was read.")
+                       .arg(plan->subject(), when, t.completed.isEmpty() ? t.lastModified : t.completed);
+            at = now;
+        }
+    }
     QChar written = theirs;
     if (!theirs.isNull()) {
         const plans::Answer state = theirs == QLatin1Char('T') ? plans::Answer::Taken : plans::Answer::Skipped;
@@ -289,8 +304,7 @@ bool DoseTasks::put(const plans::Plan& plan, double eventTime, const Task* known
     if (known && known->hash == hash) return false;
     const QByteArray text = taskText(plan, eventTime, state, at);
     const QString uid = taskUid(plan.UID, eventTime);
-    const QUrl url = known ? QUrl(known->href)
-                           : m_calendar.resolved(QUrl(QString::fromLatin1(QUrl::toPercentEncoding(uid)) + QStringLiteral(".ics")));
+    const QUrl url = known ? QUrl(known->href) : CalDav::objectUrl(m_calendar, uid);
     const bool fresh = !known || known->etag.isEmpty();
     const HttpResponse r = m_server.send("PUT", url, text,
                                          {{"Content-Type", "text/calendar; charset=utf-8"},
@@ -311,11 +325,14 @@ bool DoseTasks::put(const plans::Plan& plan, double eventTime, const Task* known
         m_refused = true;
         return false;
     }
-    if (r.status < 200 || r.status > 299)
-        throw SyncError(
-            QCoreApplication::translate("vantrel::dosetasks", "The server did not take the task %1 (%2).")
-                .arg(uid)
-                .arg(r.status));
+    if (r.status < 200 || r.status > 299) {
+        // The other tasks go on; this one is tried again at the next sync.
+        report.notSent << QCoreApplication::translate("vantrel::dosetasks",
+                                                      "The server did not take the task %1 (%2).")
+                              .arg(uid)
+                              .arg(r.status);
+        return false;
+    }
     QString etag = QString::fromUtf8(r.header("etag")).trimmed();
     if (etag.isEmpty()) etag = m_server.listing(m_calendar).value(url);
     keep({uid, url.toString(), etag, hash, plan.UID});
@@ -361,11 +378,13 @@ void DoseTasks::send(double now, SyncReport& report) {
         if (!t.etag.isEmpty()) {
             const HttpResponse r = m_server.send("DELETE", QUrl(t.href), {}, {{"If-Match", t.etag.toUtf8()}});
             if (r.status == 412) continue; // changed meanwhile: read at the next sync first
-            if ((r.status < 200 || r.status > 299) && r.status != 404)
-                throw SyncError(QCoreApplication::translate("vantrel::dosetasks",
-                                                            "The server did not remove the task %1 (%2).")
-                                    .arg(t.uid)
-                                    .arg(r.status));
+            if ((r.status < 200 || r.status > 299) && r.status != 404) {
+                report.notSent << QCoreApplication::translate("vantrel::dosetasks",
+                                                              "The server did not remove the task %1 (%2).")
+                                      .arg(t.uid)
+                                      .arg(r.status);
+                continue;
+            }
             ++report.sent;
         }
         forget(t.uid);

@@ -5,8 +5,9 @@
 
 #include <QCoreApplication>
 
-#include <curl/curl.h>
 #include <cstring>
+#include <curl/curl.h>
+#include <mutex>
 
 namespace vantrel::sync {
 
@@ -60,6 +61,21 @@ int seekBody(void* user, curl_off_t offset, int origin) {
     return CURL_SEEKFUNC_OK;
 }
 
+// Called by libcurl at least once a second: a request the program gave up ends here.
+int keepGoing(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    const auto* cancelled = static_cast<const std::atomic_bool*>(user);
+    return cancelled && cancelled->load() ? 1 : 0;
+}
+
+// One handle for every request, so that its connection to the server stays open from one
+// request to the next (a sync makes hundreds). The sync's requests come one at a time.
+std::mutex handleLock;
+CURL* sharedHandle() {
+    static CURL* handle = curl_easy_init();
+    if (handle) curl_easy_reset(handle);
+    return handle;
+}
+
 } // namespace
 
 } // namespace vantrel::sync
@@ -70,7 +86,8 @@ extern "C" Q_DECL_EXPORT void vantrelHttpExchange(const vantrel::sync::HttpReque
     using namespace vantrel::sync;
     static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     out = {};
-    CURL* curl = ready ? curl_easy_init() : nullptr;
+    const std::lock_guard<std::mutex> oneAtATime(handleLock);
+    CURL* curl = ready ? sharedHandle() : nullptr;
     if (!curl) {
         out.error = QCoreApplication::translate("vantrel::httpcurl", "the network library cannot start");
         return;
@@ -96,8 +113,13 @@ extern "C" Q_DECL_EXPORT void vantrelHttpExchange(const vantrel::sync::HttpReque
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &received);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, takeHeader);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &out.headers);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, keepGoing);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, r.cancelled);
     if (!r.user.isEmpty()) {
-        curl_easy_setopt(curl, CURLOPT_HTTPAUTH, CURLAUTH_BASIC | CURLAUTH_DIGEST);
+        // Basic alone is sent with the first request; both make curl ask the server first.
+        curl_easy_setopt(curl, CURLOPT_HTTPAUTH,
+                         r.basicAtOnce ? CURLAUTH_BASIC : CURLAUTH_BASIC | CURLAUTH_DIGEST);
         curl_easy_setopt(curl, CURLOPT_USERNAME, r.user.constData());
         curl_easy_setopt(curl, CURLOPT_PASSWORD, r.password.constData());
     }
@@ -114,8 +136,13 @@ extern "C" Q_DECL_EXPORT void vantrelHttpExchange(const vantrel::sync::HttpReque
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     out.status = static_cast<int>(status);
+    long offered = 0;
+    curl_easy_getinfo(curl, CURLINFO_HTTPAUTH_AVAIL, &offered);
+    out.basicOffered = (offered & CURLAUTH_BASIC) != 0 && (offered & CURLAUTH_DIGEST) == 0;
+    if (code != CURLE_OK) out.failure = HttpResponse::Failure::Other;
     if (received.tooLong) {
         out.status = 0;
+        out.failure = HttpResponse::Failure::TooLarge;
         out.error =
             QCoreApplication::translate("vantrel::httpcurl", "the server's answer is larger than %1 MB")
                 .arg(r.mostBytes / (1024 * 1024));
@@ -123,10 +150,19 @@ extern "C" Q_DECL_EXPORT void vantrelHttpExchange(const vantrel::sync::HttpReque
         out.status = 0;
         out.error = QCoreApplication::translate("vantrel::httpcurl", "no answer within %1 seconds")
                         .arg(r.timeoutSeconds);
+    } else if (code == CURLE_ABORTED_BY_CALLBACK) {
+        out.status = 0;
+        out.failure = HttpResponse::Failure::Cancelled;
+        out.error = QCoreApplication::translate("vantrel::httpcurl", "the request was given up");
+    } else if (code == CURLE_PEER_FAILED_VERIFICATION || code == CURLE_SSL_CACERT_BADFILE ||
+               code == CURLE_SSL_ISSUER_ERROR || code == CURLE_SSL_PINNEDPUBKEYNOTMATCH) {
+        out.status = 0;
+        out.failure = HttpResponse::Failure::Untrusted;
+        out.error = QString::fromUtf8(curl_easy_strerror(code));
     } else if (code != CURLE_OK) {
         out.status = 0;
         out.error = QString::fromUtf8(curl_easy_strerror(code));
     }
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr); // the list goes; the handle stays
     curl_slist_free_all(headers);
-    curl_easy_cleanup(curl);
 }

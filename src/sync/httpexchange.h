@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <atomic>
 
 namespace vantrel::sync {
 
@@ -16,8 +17,13 @@ struct HttpRequest {
     QList<QPair<QByteArray, QByteArray>> headers;
     QByteArray body;
     QByteArray user, password; // Basic or Digest, as the server asks
+    // The server asked for Basic before: the credentials go with the first request, with no
+    // round of 401 first.
+    bool basicAtOnce = false;
     int timeoutSeconds = 30;
     qint64 mostBytes = 16 * 1024 * 1024; // a longer answer is cut off and failed
+    // Set by the program as it ends: the request is given up within a second.
+    const std::atomic_bool* cancelled = nullptr;
 };
 
 struct HttpResponse {
@@ -25,6 +31,10 @@ struct HttpResponse {
     QList<QPair<QByteArray, QByteArray>> headers; // names in lower case
     QByteArray body;
     QString error; // why there is no answer, in words
+    // Why there is no answer, where the program acts on it.
+    enum class Failure { None, TooLarge, Untrusted, Cancelled, Other };
+    Failure failure = Failure::None;
+    bool basicOffered = false; // the server asked for Basic (and not Digest) credentials
 
     QByteArray header(const QByteArray& name) const {
         for (const auto& [n, v] : headers)

@@ -23,7 +23,27 @@ QString uidIn(const QByteArray& ics) {
     static const QRegularExpression uid(QStringLiteral("^UID:(.*)$"), QRegularExpression::MultilineOption);
     const QString text = QString::fromUtf8(QByteArray(ics).replace("\r\n ", "").replace("\n ", "")).remove(QLatin1Char('\r'));
     const QRegularExpressionMatch m = uid.match(text);
-    return m.hasMatch() ? m.captured(1).trimmed() : QString();
+    // As the import keeps it: a plan's identity is compared as it is stored.
+    return m.hasMatch() ? m.captured(1).trimmed().left(plans::kMostUid) : QString();
+}
+
+// The longest line an object may have, unfolded: no plan needs more, and a reader of the
+// calendar library takes seconds over a line of megabytes.
+constexpr qsizetype kMostLine = 64 * 1024;
+
+bool hasOverlongLine(const QByteArray& ics) {
+    qsizetype line = 0;
+    for (qsizetype i = 0; i < ics.size(); ++i) {
+        const char c = ics[i];
+        if (c == '\n') {
+            // A fold (a line break before a blank or a tab) goes on with the same line.
+            const bool folds = i + 1 < ics.size() && (ics[i + 1] == ' ' || ics[i + 1] == '\t');
+            if (!folds) line = 0;
+            continue;
+        }
+        if (c != '\r' && ++line > kMostLine) return true;
+    }
+    return false;
 }
 
 QString etagOf(const HttpResponse& r) {
@@ -179,27 +199,56 @@ std::optional<HttpResponse> ProfileSync::fetch(const QUrl& url) {
     return got;
 }
 
-void ProfileSync::readEach(const QUrl& collection, const QList<std::pair<QUrl, QString>>& listed, const Use& use) {
+void ProfileSync::readEach(const QUrl& collection, const QList<std::pair<QUrl, QString>>& listed,
+                           const Use& use, SyncReport& report) {
     constexpr qsizetype kBatch = 100;
     for (qsizetype at = 0; at < listed.size(); at += kBatch) {
         const QList<std::pair<QUrl, QString>> batch = listed.mid(at, kBatch);
-        QList<QUrl> urls;
-        for (const auto& [url, etag] : batch)
-            urls << url;
-        std::optional<QHash<QUrl, CalDav::Object>> got;
-        if (!m_oneByOne) got = m_server.objects(collection, urls);
-        m_oneByOne = !got;
-        if (!got) got.emplace();
-        // One the answer left out (or a server without the report): asked for alone.
-        for (const auto& [url, etag] : batch)
-            if (!got->contains(url))
-                if (const std::optional<HttpResponse> one = fetch(url)) got->insert(url, {etagOf(*one), one->body});
+        const QHash<QUrl, CalDav::Object> got = readBatch(collection, batch, report);
         m_db.transaction([&] {
             for (const auto& [url, etag] : batch)
-                if (const auto it = got->constFind(url); it != got->cend())
+                if (const auto it = got.constFind(url); it != got.cend())
                     use(url, it->etag.isEmpty() ? etag : it->etag, it->text);
         });
     }
+}
+
+QHash<QUrl, CalDav::Object> ProfileSync::readBatch(const QUrl& collection,
+                                                   const QList<std::pair<QUrl, QString>>& batch,
+                                                   SyncReport& report) {
+    QList<QUrl> urls;
+    for (const auto& [url, etag] : batch)
+        urls << url;
+    std::optional<QHash<QUrl, CalDav::Object>> got;
+    if (!m_oneByOne) {
+        try {
+            got = m_server.objects(collection, urls);
+            m_oneByOne = !got;
+        } catch (const SyncError& e) {
+            if (e.kind() != SyncError::Kind::TooLarge) throw;
+            if (batch.size() > 1) {
+                QHash<QUrl, CalDav::Object> halves =
+                    readBatch(collection, batch.mid(0, batch.size() / 2), report);
+                halves.insert(readBatch(collection, batch.mid(batch.size() / 2), report));
+                return halves;
+            }
+        }
+    }
+    if (!got) got.emplace();
+    // One the answer left out (or a server without the report): asked for alone.
+    for (const auto& [url, etag] : batch) {
+        if (got->contains(url)) continue;
+        try {
+            if (const std::optional<HttpResponse> one = fetch(url))
+                got->insert(url, {etagOf(*one), one->body});
+        } catch (const SyncError& e) {
+            if (e.kind() != SyncError::Kind::TooLarge) throw;
+            report.leftOut << QCoreApplication::translate("vantrel::profilesync",
+                                                          "%1: it is too large to be read")
+                                  .arg(url.fileName());
+        }
+    }
+    return *got;
 }
 
 void ProfileSync::readTaskList(double now, SyncReport& report) {
@@ -214,11 +263,14 @@ void ProfileSync::readTaskList(double now, SyncReport& report) {
         present.insert(it.key().toString());
         if (known.value(it.key().toString()) != it.value()) toRead.append({it.key(), it.value()});
     }
-    readEach(m_taskList, toRead, [&](const QUrl& url, const QString& etag, const QByteArray& text) {
-        if (!DoseTasks::isTask(text)) return;
-        m_tasks->take(url, etag, text, now, report);
-        ++report.tasksTaken;
-    });
+    readEach(
+        m_taskList, toRead,
+        [&](const QUrl& url, const QString& etag, const QByteArray& text) {
+            if (!DoseTasks::isTask(text) || hasOverlongLine(text)) return;
+            m_tasks->take(url, etag, text, now, report);
+            ++report.tasksTaken;
+        },
+        report);
     if (changes && !whole)
         for (const QUrl& url : changes->removed)
             removed.insert(url.toString());
@@ -238,6 +290,15 @@ void ProfileSync::takeObject(const QUrl& url, const QString& current, const QByt
                              const QHash<QString, Item>& known, double now, SyncReport& report) {
     const QString uid = uidIn(text);
     const QString href = url.toString();
+    if (hasOverlongLine(text)) {
+        // Never read: the plan stays as it was, the server's copy too.
+        const QString why =
+            QCoreApplication::translate("vantrel::profilesync", "a line of it is longer than 64 KB");
+        report.leftOut << QStringLiteral("%1: %2").arg(url.fileName(), why);
+        if (!DoseTasks::isTask(text))
+            keep({uid.isEmpty() ? href : uid, href, current, QString(), why, url.fileName()});
+        return;
+    }
     if (DoseTasks::isTask(text)) {
         if (m_tasks) {
             m_tasks->take(url, current, text, now, report);
@@ -348,9 +409,40 @@ SyncReport ProfileSync::run(double now) {
         if (taskEtags.contains(href) && taskEtags.value(href) == it.value()) continue;
         toRead.append({it.key(), it.value()});
     }
-    readEach(m_calendar, toRead, [&](const QUrl& url, const QString& etag, const QByteArray& text) {
-        takeObject(url, etag, text, known, now, report);
-    });
+    // Two objects of one UID: the one kept (or the first read) is the plan; the other is left as
+    // it is and said, so that the plan never flips between them from one sync to the next.
+    // Addresses compared as paths: a server may spell one address two ways ("@" or "%40").
+    const auto pathOf = [](const QUrl& url) { return url.path(QUrl::FullyDecoded); };
+    QSet<QString> presentPaths, removedPaths;
+    for (auto it = listed.cbegin(); it != listed.cend(); ++it)
+        presentPaths.insert(pathOf(it.key()));
+    if (changes)
+        for (const QUrl& url : changes->removed)
+            removedPaths.insert(pathOf(url));
+    QHash<QString, QString> takenHref;
+    const auto stillThere = [&](const QString& href) {
+        return whole ? presentPaths.contains(pathOf(QUrl(href))) : !removedPaths.contains(pathOf(QUrl(href)));
+    };
+    readEach(
+        m_calendar, toRead,
+        [&](const QUrl& url, const QString& etag, const QByteArray& text) {
+            const QString uid = DoseTasks::isTask(text) ? QString() : uidIn(text);
+            if (!uid.isEmpty()) {
+                const QString kept = takenHref.contains(uid) ? takenHref.value(uid) : known.value(uid).href;
+                if (!kept.isEmpty() && pathOf(QUrl(kept)) != pathOf(url) &&
+                    (takenHref.contains(uid) || stillThere(kept))) {
+                    report.leftOut
+                        << QCoreApplication::translate(
+                               "vantrel::profilesync",
+                               "%1: another object on the server has the same UID (%2); that one is kept")
+                               .arg(url.fileName(), QUrl(kept).fileName());
+                    return;
+                }
+                takenHref.insert(uid, url.toString());
+            }
+            takeObject(url, etag, text, known, now, report);
+        },
+        report);
     if (changes && !whole)
         for (const QUrl& url : changes->removed)
             removedThere.insert(url.toString());
@@ -396,9 +488,7 @@ SyncReport ProfileSync::run(double now) {
             keep(same);
             continue;
         }
-        const QUrl url = item.href.isEmpty()
-                             ? m_calendar.resolved(QUrl(QString::fromLatin1(QUrl::toPercentEncoding(plan.UID)) + QStringLiteral(".ics")))
-                             : QUrl(item.href);
+        const QUrl url = item.href.isEmpty() ? CalDav::objectUrl(m_calendar, plan.UID) : QUrl(item.href);
         const auto putWith = [&](const QString& etag, const QByteArray& body) {
             const QList<QPair<QByteArray, QByteArray>> condition{
                 {"Content-Type", "text/calendar; charset=utf-8"},
@@ -423,11 +513,15 @@ SyncReport ProfileSync::run(double now) {
                 continue;
             }
         }
-        if (put.status < 200 || put.status > 299)
-            throw SyncError(
-                QCoreApplication::translate("vantrel::profilesync", "The server did not take %1 (%2).")
-                    .arg(plan.subject())
-                    .arg(put.status));
+        if (put.status < 200 || put.status > 299) {
+            // One object the server will not take never stops the others: it is tried again at
+            // the next sync, and said until then.
+            report.notSent << QCoreApplication::translate("vantrel::profilesync",
+                                                          "The server did not take %1 (%2).")
+                                  .arg(plan.subject())
+                                  .arg(put.status);
+            continue;
+        }
         QString etag = etagOf(put);
         if (etag.isEmpty()) etag = m_server.listing(m_calendar).value(url); // some servers send none
         keep({plan.UID, url.toString(), etag, hash, QString(), QString(), current.kept, source});
@@ -456,11 +550,13 @@ SyncReport ProfileSync::run(double now) {
             take(QUrl(item.href), QString(), known, now, report);
             continue;
         }
-        if ((del.status < 200 || del.status > 299) && del.status != 404)
-            throw SyncError(
-                QCoreApplication::translate("vantrel::profilesync", "The server did not remove %1 (%2).")
-                    .arg(uid)
-                    .arg(del.status));
+        if ((del.status < 200 || del.status > 299) && del.status != 404) {
+            report.notSent << QCoreApplication::translate("vantrel::profilesync",
+                                                          "The server did not remove %1 (%2).")
+                                  .arg(item.summary.isEmpty() ? uid : item.summary)
+                                  .arg(del.status);
+            continue;
+        }
         forget(uid);
         ++report.sent;
     }
@@ -470,6 +566,7 @@ SyncReport ProfileSync::run(double now) {
         report.tasksSent += tasks.sent;
         report.notes << tasks.notes;
         report.leftOut << tasks.leftOut;
+        report.notSent << tasks.notSent;
     }
     qCDebug(lcSync) << "profile" << m_patientRef << "sent" << report.sent << "taken" << report.taken << "left out"
                     << report.leftOut.size();
@@ -578,6 +675,7 @@ QList<ProfileOutcome> syncProfiles(data::Database& db, plans::Household& househo
         try {
             o.report = ProfileSync(db, household, server, ref, QUrl(url), zoneId, reminders, taskDays).run(now);
         } catch (const SyncError& e) {
+            if (e.kind() == SyncError::Kind::Cancelled) throw; // the program is ending: nothing more
             o.error = e.text();
             o.refused = e.kind() == SyncError::Kind::Refused;
         }

@@ -32,6 +32,7 @@ struct SyncReport {
     int tasksTaken = 0; // tasks read from the server (answers taken, or their changes seen)
     QStringList leftOut; // "Monthly visit: it repeats monthly" - kept as they were, on both sides
     QStringList notes;   // what else the person should know (a change here replaced, an object removed there)
+    QStringList notSent; // "Aspirin: the server did not take it (400)" - tried again at the next sync
 };
 
 class ProfileSync {
@@ -69,7 +70,12 @@ private:
     // The objects listed (address, ETag) read from the server, many at a time where it can, each
     // handed to `use` with its ETag and text; the writes of each batch land together.
     using Use = std::function<void(const QUrl& url, const QString& etag, const QByteArray& text)>;
-    void readEach(const QUrl& collection, const QList<std::pair<QUrl, QString>>& listed, const Use& use);
+    void readEach(const QUrl& collection, const QList<std::pair<QUrl, QString>>& listed, const Use& use,
+                  SyncReport& report);
+    // The objects read many at a time; a batch whose answer is too large is read in halves, then
+    // one by one, and an object too large by itself is left out with its reason.
+    QHash<QUrl, CalDav::Object> readBatch(const QUrl& collection,
+                                          const QList<std::pair<QUrl, QString>>& batch, SyncReport& report);
     // In from the profile's task list of its own: the tasks changed there, their answers taken.
     void readTaskList(double now, SyncReport& report);
     void take(const QUrl& url, const QString& etag, const QHash<QString, Item>& known, double now, SyncReport& report);

@@ -322,6 +322,36 @@ private slots:
         QCOMPARE(test::count(f.ctx.db, "doselog"), 6);
     }
 
+    // Doses of one minute that come due in two ticks (9:20:00 and 9:20:30, as an imported event
+    // may say) still come in one window.
+    void dosesOfOneMinuteInTwoTicksShareAWindow() {
+        DoseFixture f;
+        f.seed([&](data::Database& db) {
+            int second = 0;
+            for (const char* name : {"Aspirin", "Iron"}) {
+                const int med = test::addMedicine(db, QString::fromLatin1(name));
+                test::addLink(db, "mlref", 1, med);
+                test::NewPlan p;
+                p.medicine = med;
+                p.start = at(9, 20, second);
+                test::addPlan(db, p);
+                second += 30;
+            }
+        });
+        f.ctx.NotifsLoaded = false;
+        f.tickAt(at(9, 5, 1)); // Amoxicillin's own window, of another minute
+        f.tickAt(at(9, 20, 1));
+        QCOMPARE(f.window->openReminders().size(), 2);
+        f.tickAt(at(9, 20, 31));
+        QTRY_COMPARE(f.window->openReminders().size(), 1);
+        QCOMPARE(f.window->openReminders().first()->occurrence().itemName, QStringLiteral("Amoxicillin"));
+        const QList<TfrmDoseGroup*> groups = f.window->reminders()->openGroups();
+        QCOMPARE(groups.size(), 1);
+        QCOMPARE(groups.first()->doses().size(), 2);
+        QCOMPARE(groups.first()->findChild<QLabel*>("lblGroupHeadline")->text(),
+                 QStringLiteral("2 doses for Ann at 9:20 AM"));
+    }
+
     // Ibuprofen as needed, at most 2 a day and 6 hours apart: "Log a Dose" writes a taken row of
     // its own with its pill off the count; one too soon, or one too many, is said first and
     // written only on Yes; History says "Taken (as needed)", and the adherence counts only the

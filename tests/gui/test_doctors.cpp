@@ -162,10 +162,10 @@ private slots:
         f->find<QPushButton>("BitBtn5")->click();
         QCOMPARE(test::count(f->ctx.db, "doctor"), doctors + 1);
         QCOMPARE(lastNames(*f), QStringList({"Berger", "M\u00fcller-O'Hara", "Okafor"}));
-        // After adding, the first row of the sorted list is selected.
-        QCOMPARE(doctorGrid(*f)->selectedRow(), 1);
-        QCOMPARE(f->find<QLabel>("lblDrName")->text(), QStringLiteral("Dr. Anna Berger"));
-        doctorGrid(*f)->setCurrentCell(1, 0);
+        // After adding, the doctor just added is the one chosen, so that an appointment added
+        // next is with them.
+        QCOMPARE(doctorGrid(*f)->selectedRow(), 2);
+        QCOMPARE(f->find<QLabel>("lblDrName")->text(), QStringLiteral("Dr. Ren\u00e9e M\u00fcller-O'Hara"));
         QCOMPARE(f->find<QPlainTextEdit>("COMMENTS")->toPlainText(),
                  QStringLiteral("line one\nline \"two\"; three"));
         QCOMPARE(test::orphanRows(f->ctx.db), QStringList({"doctor nobody links: 4"})); // Zed, as seeded

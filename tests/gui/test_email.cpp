@@ -154,6 +154,29 @@ private slots:
         Messages::clearShown();
         setCaregiver(QStringLiteral("not an address <"));
         QCOMPARE(Messages::shown().size(), 1);
+        // A name alone reaches nobody through the e-mail settings, and an option-like word would
+        // make the server refuse the whole message: each is named, nothing is stored.
+        for (const QString& wrong :
+             {QStringLiteral("carer at example.org"), QStringLiteral("kim@example.org; -oQ/tmp/x@y"),
+              QStringLiteral("--attach=/etc/passwd")}) {
+            Messages::clearShown();
+            setCaregiver(wrong);
+            QCOMPARE(Messages::shown().size(), 1);
+            const QString named = wrong.section(QLatin1Char(';'), -1).trimmed();
+            QVERIFY2(Messages::shown().first().contains(named), qPrintable(Messages::shown().first()));
+            QCOMPARE(test::count(f.ctx.db, "patient WHERE CAREGIVER <> ''"), 0);
+        }
+        // Ten thousand pasted addresses are kept whole, none cut in half.
+        QStringList many;
+        for (int i = 0; i < 10000; ++i)
+            many << QStringLiteral("carer%1@example.org").arg(i);
+        Messages::clearShown();
+        setCaregiver(many.join(QStringLiteral("; ")));
+        QCOMPARE(Messages::shown(), QStringList());
+        QCOMPARE(test::count(
+                     f.ctx.db,
+                     QStringLiteral("patient WHERE CAREGIVER = '%1'").arg(many.join(QStringLiteral("; ")))),
+                 1);
         setCaregiver(QStringLiteral("Kim <kim@example.org>"));
         QCOMPARE(test::count(f.ctx.db, "patient WHERE CAREGIVER = 'Kim <kim@example.org>' AND CAREGIVERMIN = 60"), 1);
 
@@ -169,7 +192,12 @@ private slots:
         tickAt(at(10, 4, 50));
         QTest::qWait(300);
         QCOMPARE(peer.messages(), 0);
+        // The hour runs out for the whole minute of 9:05 at once, at 10:06: a dose of 9:05:50
+        // is never told early, and the minute's doses go in one message.
         tickAt(at(10, 5, 30));
+        QTest::qWait(300);
+        QCOMPARE(peer.messages(), 0);
+        tickAt(at(10, 6, 1));
         QTRY_COMPARE_WITH_TIMEOUT(peer.messages(), 1, 15000);
         const QString text = QString::fromUtf8(peer.data(1)).remove(QStringLiteral("=\r\n")); // quoted-printable
         QVERIFY2(text.contains("Subject: Vantrel Planner: Ann has not answered a dose"), qPrintable(text));

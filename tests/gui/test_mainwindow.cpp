@@ -362,6 +362,19 @@ private slots:
         MainWindowFixture f;
         const QString entry = f.box.configDir() + "/autostart/vantrel-planner.desktop";
         QVERIFY(QFile::exists(entry));
+        // Once the program is removed, the desktop finds TryExec missing and starts nothing.
+        {
+            QFile file(entry);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(file.readAll());
+            const QString tryExec =
+                QRegularExpression(QStringLiteral("^TryExec=(.*)$"), QRegularExpression::MultilineOption)
+                    .match(text)
+                    .captured(1);
+            QVERIFY(QFileInfo(tryExec).isAbsolute());
+            QVERIFY2(text.contains(QStringLiteral("\nExec=") + tryExec + QStringLiteral(" ")),
+                     qPrintable(text));
+        }
         test::whenModal<TfrmAdditionalOptions>([](TfrmAdditionalOptions* d) {
             QCOMPARE(d->windowTitle(), QStringLiteral("Additional Options"));
             QVERIFY(d->findChild<QCheckBox*>("chkAutoStart")->isChecked());

@@ -1,16 +1,21 @@
+#include "core/datetime.h"
 #include "plans/household.h"
 #include "records/medicinedialog.h"
 #include "records/medicinespage.h"
+#include "schedule/dosingwizard.h"
 #include "support/guifixture.h"
 #include "support/plans.h"
+#include "ui/messages.h"
 #include "widgets/datagrid.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QtTest>
 
 using namespace vantrel;
@@ -123,6 +128,76 @@ private slots:
         QCOMPARE(details(f, "ACTIVEIN"), QStringLiteral("Ibuprofen"));
         QCOMPARE(f.find<QPlainTextEdit>("WARNINGS")->toPlainText(),
                  QStringLiteral("Not on an empty stomach."));
+    }
+
+    // A medicine just added is the one chosen: the dosing added next is for it, and the wizard
+    // says whose dosing of which medicine it writes.
+    void aDosingAddedAfterANewMedicineIsForThatMedicine() {
+        MainWindowFixture f({}, household);
+        test::whenModal<TfrmMedicine>([](TfrmMedicine* d) {
+            child<QLineEdit>(d, "dbMedName")->setText(QStringLiteral("Vitamin D"));
+            clickOk(d);
+        });
+        f.find<QPushButton>("BitBtn10")->click();
+        QCOMPARE(details(f, "NAME"), QStringLiteral("Vitamin D"));
+        QString named;
+        auto added = test::whenModal<TfrmDosing>([&named](TfrmDosing* w) {
+            named = w->findChild<QLabel*>("lblDosingFor")->text();
+            for (int i = 0; i < 10 && w->pages()->currentIndex() != w->pages()->count() - 1; ++i)
+                QTest::mouseClick(w->findChild<QPushButton*>("btnnext"), Qt::LeftButton);
+            QTest::mouseClick(w->findChild<QPushButton*>("btnnext"), Qt::LeftButton);
+        });
+        QTest::mouseClick(f.find<QPushButton>("btnAddMedicine"), Qt::LeftButton);
+        QVERIFY(added->ran);
+        QVERIFY2(named.contains(QStringLiteral("Vitamin D")) && named.contains(QStringLiteral("Ann")),
+                 qPrintable(named));
+        QCOMPARE(test::count(f.ctx.db, "planlist p JOIN medicine m ON m.MEDREF = p.MEDREF "
+                                       "WHERE m.NAME = 'Vitamin D' AND p.PATIENTREF = 1"),
+                 1);
+        QCOMPARE(test::count(f.ctx.db, "planlist"), 3); // the two Aspirin dosings stay as they were
+        // The page still shows the new medicine, with its dosing.
+        QCOMPARE(details(f, "NAME"), QStringLiteral("Vitamin D"));
+        QCOMPARE(f.find<DataGrid>("DBAdvStringGrid4")->shownRows(), 1);
+    }
+
+    // Ten thousand dosings of one medicine, as a large import leaves them: the list shows every
+    // one, and the buttons act on the row chosen, wherever the sorted list put it.
+    void aLongListOfDosingsShowsAndActsOnTheChosenRow() {
+        MainWindowFixture f({}, [](MainWindowFixture& f) {
+            f.seed([](data::Database& db) {
+                const int vitamin = test::addMedicine(db, "Vitamin D");
+                test::addLink(db, "mlref", 1, vitamin);
+                db.transaction([&] {
+                    // Written from the latest time of day to the earliest, so the sorted list is
+                    // the reverse of the table's order.
+                    for (int i = 0; i < 10000; ++i) {
+                        test::NewPlan dose;
+                        dose.medicine = vitamin;
+                        dose.start = dt::encode(2026, 12, 10, 8, 0) + (9999 - i) * dt::kSecond;
+                        dose.repeat = QStringLiteral("D");
+                        test::addPlan(db, dose);
+                    }
+                });
+            });
+        });
+        medicineGrid(f)->selectShownRow(1);
+        medicineGrid(f)->onRowChanging(1);
+        QCOMPARE(details(f, "NAME"), QStringLiteral("Vitamin D"));
+        auto* plans = f.find<DataGrid>("DBAdvStringGrid4");
+        QCOMPARE(plans->shownRows(), 10000);
+        // The 101st time of day is 8:01:40 AM, the 9,900th plan written.
+        plans->selectShownRow(101);
+        QVERIFY(plans->cell(101, 0).startsWith(QStringLiteral("08:01:40")));
+        Messages::setNextAnswer(QMessageBox::Yes);
+        QTest::mouseClick(f.find<QPushButton>("btnMedicineRemove"), Qt::LeftButton);
+        QCOMPARE(
+            test::count(f.ctx.db,
+                        "planlist WHERE MEDREF = (SELECT MEDREF FROM medicine WHERE NAME = 'Vitamin D')"),
+            9999);
+        QCOMPARE(test::count(f.ctx.db, QStringLiteral("planlist WHERE abs(STARTTIME - %1) < 0.000001")
+                                           .arg(dt::encode(2026, 12, 10, 8, 1, 40), 0, 'f', 10)),
+                 0);
+        QCOMPARE(plans->shownRows(), 9999);
     }
 
     void takingAMedicineOverKeepsEachProfilesOwnPrescription() {

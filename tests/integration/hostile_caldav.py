@@ -14,12 +14,28 @@
 #   twins     holds two tasks of one dose (one UID), both ticked off
 #   racing    takes a new object, but every change of one is refused (412) as changed meanwhile:
 #             another device keeps writing an older version of it (07:00, changed in 2000)
-# Prints its port on the first line, then serves until killed.
+#   longuid   holds a daily event whose UID is 300 characters long, and refuses (400) an object
+#             whose file name is longer than 255 bytes, as Radicale does
+#   twouid    holds two events of one UID, at 9:00 and at 10:00
+#   hugeprop  holds an event whose SUMMARY is 10 MB long
+#   bigbatch  holds two tasks of 9 MB each (one answer of both is over 16 MB) and one of 17 MB,
+#             and reads objects many at a time
+#   redirect  sends the first request on (307) to another port of this computer, which asks for
+#             a password and says on a line "AUTHORIZATION yes" or "no" for each request
+#   tls       speaks https with a certificate of its own, which nobody trusts
+#   slow      answers the discovery, then keeps every request about the calendar waiting a minute
+# Prints its port on the first line, then "PUT <path>" for each object written, and serves until
+# killed.
 # usage: hostile_caldav.py MODE
 import html
 import itertools
 import re
+import ssl
+import subprocess
 import sys
+import tempfile
+import threading
+import time
 from datetime import date, timedelta
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
@@ -49,6 +65,24 @@ if MODE == "oldtasks":
         day = date(1990, 1, 1) + timedelta(days=i)
         uid = "eve-dose@vantrel-test#%sT130000Z" % day.strftime("%Y%m%d")
         objects["/cal/c1/old-%d.ics" % i] = task(uid)
+def event(uid, start, summary="Walk", extra=""):
+    return ("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//phone//EN\r\nBEGIN:VEVENT\r\nUID:%s\r\n"
+            "DTSTAMP:20250101T000000Z\r\nDTSTART:%s\r\nDURATION:PT15M\r\nRRULE:FREQ=DAILY\r\nSUMMARY:%s\r\n%s"
+            "END:VEVENT\r\nEND:VCALENDAR\r\n" % (uid, start, summary, extra)).encode()
+
+
+if MODE == "longuid":
+    objects["/cal/c1/long.ics"] = event("w" * 290 + "@phone.test", "20270104T090000")
+if MODE == "twouid":
+    objects["/cal/c1/a.ics"] = event("twin-walk@phone", "20270104T090000")
+    objects["/cal/c1/b.ics"] = event("twin-walk@phone", "20270104T100000")
+if MODE == "hugeprop":
+    objects["/cal/c1/huge.ics"] = event("huge@phone", "20270104T090000", "x" * (10 * 1024 * 1024))
+if MODE == "bigbatch":
+    pad = "".join("X-PAD:%s\r\n" % ("p" * 70) for _ in range(9 * 1024 * 1024 // 78)).encode()
+    for name in ("big-1", "big-2"):
+        objects["/cal/c1/%s.ics" % name] = task("%s@phone#20270105T130000Z" % name).replace(b"END:VTODO", pad + b"END:VTODO")
+    objects["/cal/c1/huge.ics"] = task("huge@phone#20270105T130000Z").replace(b"END:VTODO", pad + pad + b"END:VTODO")
 if MODE == "twins":
     for n in (1, 2):
         objects["/cal/c1/twin-%d.ics" % n] = task("eve-dose@vantrel-test#20270105T130000Z",
@@ -73,6 +107,15 @@ class Handler(BaseHTTPRequestHandler):
 
     def do_PROPFIND(self):
         self.body()
+        if MODE == "redirect" and self.server is main_server:
+            return self.answer(307, headers=[("Location", "http://127.0.0.1:%d%s" % (other_port, self.path))])
+        if MODE == "redirect":
+            print("AUTHORIZATION %s" % ("yes" if self.headers.get("Authorization") else "no"), flush=True)
+            if not self.headers.get("Authorization"):
+                return self.answer(401, headers=[("WWW-Authenticate", 'Basic realm="other"')])
+        if MODE == "slow" and self.path.startswith("/cal/c1/"):
+            print("WAITING", flush=True)
+            time.sleep(60)
         if self.path in ("/", "/.well-known/caldav"):
             xml = MULTI % response("/", "<d:current-user-principal><d:href>/p/</d:href></d:current-user-principal>")
         elif self.path == "/p/":
@@ -98,7 +141,10 @@ class Handler(BaseHTTPRequestHandler):
 
     def do_REPORT(self):
         asked = self.body().decode()
-        if MODE == "oldtasks" and "calendar-multiget" in asked:
+        if MODE == "slow":
+            print("WAITING", flush=True)
+            time.sleep(60)
+        if MODE in ("oldtasks", "bigbatch") and "calendar-multiget" in asked:
             hrefs = re.findall(r"<d:href>([^<]*)</d:href>", asked)
             xml = MULTI % "".join(
                 response(h, "<d:getetag>%s</d:getetag><c:calendar-data>%s</c:calendar-data>"
@@ -114,6 +160,11 @@ class Handler(BaseHTTPRequestHandler):
 
     def do_PUT(self):
         data = self.body()
+        print("PUT %s" % self.path, flush=True)
+        if not data:
+            return self.answer(400)
+        if MODE == "longuid" and len(self.path.rsplit("/", 1)[-1].encode()) > 255:
+            return self.answer(400)
         if MODE == "full":
             return self.answer(507)
         if MODE == "broken":
@@ -140,6 +191,19 @@ class Handler(BaseHTTPRequestHandler):
         self.answer(404)
 
 
-server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
-print(server.server_address[1], flush=True)
-server.serve_forever()
+main_server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+other_port = 0
+if MODE == "redirect":
+    other = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    other_port = other.server_address[1]
+    threading.Thread(target=other.serve_forever, daemon=True).start()
+if MODE == "tls":
+    folder = tempfile.mkdtemp()
+    subprocess.run(["openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", folder + "/key.pem",
+                    "-out", folder + "/cert.pem", "-days", "1", "-subj", "/CN=127.0.0.1"],
+                   check=True, capture_output=True)
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(folder + "/cert.pem", folder + "/key.pem")
+    main_server.socket = context.wrap_socket(main_server.socket, server_side=True)
+print(main_server.server_address[1], flush=True)
+main_server.serve_forever()

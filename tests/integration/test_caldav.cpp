@@ -13,17 +13,18 @@
 #include "support/radicale.h"
 #include "support/testsupport.h"
 
-#include <QDir>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QThread>
 #include <QTimeZone>
 #include <QUrl>
-#include <csignal>
 #include <QtTest>
+#include <csignal>
 
 using namespace vantrel;
 
@@ -138,6 +139,15 @@ class TestCalDav : public QObject {
             process.kill();
             process.waitForFinished();
         }
+        // What it said after its port: "PUT <path>" lines, "AUTHORIZATION yes|no" lines.
+        QStringList said() {
+            process.waitForReadyRead(200);
+            m_said += QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+            return m_said;
+        }
+
+    private:
+        QStringList m_said;
     };
     // The folder's account on a misbehaving server, as Eve.
     Run eveOn(const QString& dir, const Hostile& server) {
@@ -181,7 +191,8 @@ private slots:
         QVERIFY2(seen.out.contains(uid + "|2027-01-04T08:00|FREQ=DAILY|Vitamin D (Alice)"), qPrintable(seen.out));
 
         const Run quiet = planner(dir, {"--sync-now"});
-        QVERIFY2(quiet.out.contains("Alice: 0 sent, 0 taken."), qPrintable(quiet.out));
+        QVERIFY2(quiet.out.contains("Alice: 0 sent, 0 taken."),
+                 qPrintable(quiet.out + first.err + quiet.err));
 
         QVERIFY(peer({"move", uid, "09:30"}).code == 0);
         QVERIFY(peer({"add", "Alice (Vantrel Planner)", "visit@phone", "Dr. Ann Berger", "20270110T110000"}).code == 0);
@@ -702,7 +713,8 @@ private slots:
                  qPrintable(sent.out + sent.err));
         const QString task = uid + "#" + first.toUTC().toString("yyyyMMdd'T'HHmmss'Z'");
         QVERIFY2(peer({"tasks"}).out.contains(task + "|"), qPrintable(peer({"tasks"}).out));
-        const QDateTime ticked = first.addSecs(240);
+        // Ticked off on the phone a little before its time, as the phone's clock says.
+        const QDateTime ticked = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch() - 60);
         QVERIFY(peer({"complete", task, ticked.toUTC().toString("yyyyMMdd'T'HHmmss'Z'")}).code == 0);
 
         const Run again = planner(dir, {"--sync-account", m_url, "--sync-user", "alice"}, "s3cret\n");
@@ -753,7 +765,180 @@ private slots:
         QCOMPARE(test::count(db, "doselog"), 1);
         const auto taken = plans::DoseLog(db).findByUid(1, uid, dt::encode(2027, 1, 5, 8, 0));
         QVERIFY(taken && taken->STATE == plans::Answer::Taken);
-        QCOMPARE(dt::toQDateTime(taken->ACTEDAT), QDateTime(QDate(2027, 1, 5), QTime(8, 4)));
+        // An answer stamped after the moment it is read comes from a clock that is wrong: it is
+        // logged as answered when it was read, and said.
+        const QDateTime stamped(QDate(2027, 1, 5), QTime(8, 4));
+        if (stamped < QDateTime::currentDateTime()) {
+            QCOMPARE(dt::toQDateTime(taken->ACTEDAT), stamped);
+        } else {
+            QVERIFY(std::abs(taken->ACTEDAT - dt::fromQDateTime(QDateTime::currentDateTime())) <
+                    5 * dt::kMinute);
+            QVERIFY2(r.out.contains("at a time that cannot be (20270105T130400Z)"), qPrintable(r.out));
+        }
+    }
+
+    // A UID is no path: a plan whose UID climbs out of the calendar ("../personal/evil") and its
+    // doses' tasks all go into the profile's own calendar, under names of their own.
+    void aUidIsNoPath() {
+        Hostile hostile("plain");
+        QVERIFY(!hostile.url.isEmpty());
+        const QString dir = m_box.path("pathuid");
+        seedDailyDose(dir, "Eve", "Vitamin D", dt::fromQDateTime(QDateTime::currentDateTime().addSecs(3600)));
+        {
+            data::Database db(QStringLiteral("pathuid"));
+            db.open(dir);
+            db.run("UPDATE planlist SET UID = '../personal/evil'").finish();
+        }
+        QVERIFY(eveOn(dir, hostile).code == 0);
+        const Run r = planner(dir, {"--sync-now"});
+        QVERIFY2(r.code == 0 && r.out.contains("Eve: 1 sent"), qPrintable(r.out + r.err));
+        const QStringList puts = hostile.said().filter(QRegularExpression("^PUT "));
+        QVERIFY(puts.size() >= 2); // the event and at least one dose's task
+        for (const QString& put : puts) {
+            const QString path = put.mid(4);
+            QVERIFY2(path.startsWith("/cal/c1/") && !path.mid(8).contains('/') &&
+                         !path.contains("%2F", Qt::CaseInsensitive) && !path.contains(".."),
+                     qPrintable(path));
+        }
+        QVERIFY2(planner(dir, {"--sync-now"}).out.contains("Eve: 0 sent, 0 taken."),
+                 "a quiet sync sends nothing");
+    }
+
+    // An event whose UID is longer than the planner keeps (300 characters) is one plan, kept by
+    // its stored UID: the next sync is quiet, where it used to send a second copy the server
+    // refused, and fail every sync after.
+    void aLongUidIsComparedAsStored() {
+        Hostile hostile("longuid");
+        QVERIFY(!hostile.url.isEmpty());
+        const QString dir = m_box.path("longuid");
+        seedDailyDose(dir, "Eve", "Vitamin D", dt::encode(2027, 1, 4, 8, 0));
+        QVERIFY(eveOn(dir, hostile).code == 0);
+        const Run first = planner(dir, {"--sync-now"});
+        QVERIFY2(first.code == 0 && first.out.contains("Eve: 1 sent, 1 taken."),
+                 qPrintable(first.out + first.err));
+        const Run second = planner(dir, {"--sync-now"});
+        QVERIFY2(second.code == 0 && second.out.contains("Eve: 0 sent, 0 taken."),
+                 qPrintable(second.out + second.err));
+        QCOMPARE(hostile.said().filter(QRegularExpression("^PUT ")).size(), 1); // the dose's event alone
+        data::Database db(QStringLiteral("longuid"));
+        db.open(dir);
+        QCOMPARE(test::count(db, "planlist"), 2);
+    }
+
+    // Two objects of one UID on a server without sync tokens: the first one read is the plan,
+    // the other is said each time and never taken, so the plan does not flip between them.
+    void twoObjectsOfOneUidNeverFlip() {
+        Hostile hostile("twouid");
+        QVERIFY(!hostile.url.isEmpty());
+        const QString dir = m_box.path("twouid");
+        seedDailyDose(dir, "Eve", "Vitamin D", dt::encode(2027, 1, 4, 8, 0));
+        QVERIFY(eveOn(dir, hostile).code == 0);
+        QTime first;
+        for (int round = 0; round < 3; ++round) {
+            const Run r = planner(dir, {"--sync-now"});
+            QVERIFY2(r.code == 3 && r.out.contains("another object on the server has the same UID"),
+                     qPrintable(r.out + r.err));
+            const QTime at = dt::toQDateTime(only(dir, "twin-walk@phone").STARTTIME).time();
+            if (round == 0) first = at;
+            QCOMPARE(at, first);
+            if (round > 0) QVERIFY2(r.out.contains("Eve: 0 sent, 0 taken."), qPrintable(r.out));
+        }
+    }
+
+    // A property of 10 MB is never read: the object is left out, named, with its reason.
+    void aHugePropertyIsLeftOut() {
+        Hostile hostile("hugeprop");
+        QVERIFY(!hostile.url.isEmpty());
+        const QString dir = m_box.path("hugeprop");
+        seedDailyDose(dir, "Eve", "Vitamin D", dt::encode(2027, 1, 4, 8, 0));
+        QVERIFY(eveOn(dir, hostile).code == 0);
+        const Run r = planner(dir, {"--sync-now"});
+        QVERIFY2(r.code == 3 && r.out.contains("huge.ics: a line of it is longer than 64 KB"),
+                 qPrintable(r.out + r.err));
+        QCOMPARE(only(dir, "huge@phone").UID, QString());
+    }
+
+    // Objects whose answer together is over the limit are read in smaller batches; one too large
+    // by itself is left out with its reason, and the sync goes on.
+    void anOversizedBatchIsReadInParts() {
+        Hostile hostile("bigbatch");
+        QVERIFY(!hostile.url.isEmpty());
+        const QString dir = m_box.path("bigbatch");
+        seedDailyDose(dir, "Eve", "Vitamin D", dt::encode(2027, 1, 4, 8, 0));
+        QVERIFY(eveOn(dir, hostile).code == 0);
+        const Run r = planner(dir, {"--sync-now"});
+        QVERIFY2(r.code == 3 && r.out.contains("Eve: 1 sent") &&
+                     r.out.contains("huge.ics: it is too large to be read"),
+                 qPrintable(r.out + r.err));
+        QVERIFY(!(r.out + r.err).contains("No calendar server answers"));
+    }
+
+    // The password goes only to the server it was given for: a redirect to another port is
+    // followed without it, and that server's request for one is a refusal.
+    void aRedirectElsewhereGetsNoPassword() {
+        Hostile hostile("redirect");
+        QVERIFY(!hostile.url.isEmpty());
+        const Run r = eveOn(m_box.path("redirect"), hostile);
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.contains("refused the user name or password"), qPrintable(r.err));
+        const QStringList asked = hostile.said().filter(QRegularExpression("^AUTHORIZATION"));
+        QVERIFY(!asked.isEmpty());
+        QVERIFY2(!asked.contains("AUTHORIZATION yes"), qPrintable(asked.join(' ')));
+    }
+
+    // A certificate nobody trusts is said as such, naming the server.
+    void anUntrustedCertificateIsSaid() {
+        Hostile hostile("tls");
+        QVERIFY(!hostile.url.isEmpty());
+        const QString url = QString(hostile.url).replace("http://", "https://");
+        const Run r = planner(m_box.path("tls"), {"--sync-account", url, "--sync-user", "eve"}, "pw\n");
+        QCOMPARE(r.code, 1);
+        QVERIFY2(r.err.contains("certificate of 127.0.0.1 is not trusted"), qPrintable(r.err));
+    }
+
+    // A password written into the address is taken out of it: the address kept, shown and
+    // stored holds none, and the sync still logs in with it.
+    void aPasswordInTheAddressIsTakenOut() {
+        Hostile hostile("plain");
+        QVERIFY(!hostile.url.isEmpty());
+        const QString dir = m_box.path("inaddress");
+        seedDailyDose(dir, "Eve", "Vitamin D", dt::encode(2027, 1, 4, 8, 0));
+        const QString url = QString(hostile.url).replace("http://", "http://eve:pa55word@");
+        const Run account = planner(dir, {"--sync-account", url}, "\n");
+        QVERIFY2(account.code == 0, qPrintable(account.out + account.err));
+        const Run r = planner(dir, {"--sync-now"});
+        QVERIFY2(r.code == 0 && r.out.contains("Eve: 1 sent"), qPrintable(r.out + r.err));
+        QVERIFY(!(account.out + account.err + r.out + r.err).contains("pa55word"));
+        const QByteArray settings = test::readAll(m_box.path("config") + "/Vantrel/planner.reg");
+        QVERIFY(settings.contains("SyncURL"));
+        QVERIFY2(!settings.contains("eve:pa55word@"), settings.constData());
+        QVERIFY(!test::readAll(dir + "/syncstate.DAT").contains("pa55word"));
+    }
+
+    // The session ends (SIGTERM) while a sync waits for a slow server: the request is given up
+    // and the program ends at once, with no box about a closed data store.
+    void anEndingProgramGivesUpItsRequest() {
+        Hostile hostile("slow");
+        QVERIFY(!hostile.url.isEmpty());
+        const QString dir = m_box.path("slow");
+        seedDailyDose(dir, "Eve", "Vitamin D", dt::encode(2027, 1, 4, 8, 0));
+        QVERIFY(eveOn(dir, hostile).code == 0);
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", m_box.path("config"));
+        p.setProcessEnvironment(env);
+        p.start(qEnvironmentVariable("VANTREL_PLANNER"), {"--data-dir", dir, "startup"});
+        QVERIFY(p.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(hostile.said().contains("WAITING"), 20000);
+        QElapsedTimer ending;
+        ending.start();
+        p.terminate();
+        QVERIFY2(p.waitForFinished(10000), "the program still waits for the server");
+        qInfo("ended %lld ms after SIGTERM", static_cast<long long>(ending.elapsed()));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        const QByteArray said = p.readAllStandardError();
+        QVERIFY2(!said.contains("closed"), said.constData());
     }
 
     void aServerThatMisbehaves_data() {
@@ -762,8 +947,9 @@ private slots:
         QTest::addColumn<QString>("said");
         QTest::newRow("no XML") << "no-xml" << 1 << "no WebDAV answer";
         QTest::newRow("17 MB") << "huge" << 1 << "larger than 16 MB";
-        QTest::newRow("507") << "full" << 1 << "did not take Vitamin D (507)";
-        QTest::newRow("500") << "broken" << 1 << "(500)";
+        // An object the server will not take is said, and the others still go.
+        QTest::newRow("507") << "full" << 3 << "not sent: The server did not take Vitamin D (507)";
+        QTest::newRow("500") << "broken" << 3 << "(500)";
         QTest::newRow("403") << "forbidden" << 1 << "did not list the calendar (403)";
         QTest::newRow("404") << "gone" << 1 << "no longer on the server";
         QTest::newRow("no ETag") << "etagless" << 0 << "Eve: 1 sent";

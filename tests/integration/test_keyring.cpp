@@ -132,6 +132,80 @@ private slots:
         QVERIFY2(code == 0, qPrintable(synced));
         QCOMPARE(lookup("SMTPPass"), QStringLiteral("mail-secret"));
     }
+
+    // A password left in the settings file, and a keyring that never answers (one that waits for
+    // a person to unlock it): the program starts at once, keeps the password where it is, and
+    // ends cleanly while the keyring is still being asked.
+    void aKeyringThatNeverAnswersHoldsNothingUp() {
+        const QString run2 = m_box.path("run2"), config2 = m_box.path("config2");
+        QDir().mkpath(run2);
+        QFile::setPermissions(run2, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile conf(m_box.path("bus2.conf"));
+        QVERIFY(conf.open(QIODevice::WriteOnly));
+        conf.write(
+            ("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\" "
+             "\"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n<busconfig><type>session</"
+             "type>"
+             "<listen>unix:path=" +
+             run2 +
+             "/bus</listen><policy context=\"default\">"
+             "<allow send_destination=\"*\" eavesdrop=\"true\"/><allow eavesdrop=\"true\"/><allow own=\"*\"/>"
+             "</policy></busconfig>\n")
+                .toUtf8());
+        conf.close();
+        QProcess bus, silent;
+        bus.start("dbus-daemon",
+                  {"--config-file=" + m_box.path("bus2.conf"), "--nofork", "--print-address=1"});
+        QVERIFY(bus.waitForReadyRead(10000));
+        const QString address = QString::fromUtf8(bus.readLine()).trimmed();
+        // The keyring's name, owned by a process that takes every request and answers none.
+        silent.start("/usr/bin/python3", {"-c",
+                                          "import dbus, sys, time\n"
+                                          "b = dbus.bus.BusConnection(sys.argv[1])\n"
+                                          "b.request_name('org.freedesktop.secrets')\n"
+                                          "print('ready', flush=True)\n"
+                                          "time.sleep(600)\n",
+                                          address});
+        if (!silent.waitForReadyRead(10000))
+            QSKIP("skipped: python3-dbus cannot own a name on the test's bus");
+
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert("XDG_CONFIG_HOME", config2);
+        e.insert("XDG_RUNTIME_DIR", run2);
+        e.insert("XDG_DATA_HOME", m_box.path("data"));
+        // The settings file of an earlier version, with the calendar password in it.
+        {
+            QProcessEnvironment noBus = e;
+            noBus.remove("DBUS_SESSION_BUS_ADDRESS");
+            QProcess first;
+            first.setProcessEnvironment(noBus);
+            first.start(qEnvironmentVariable("VANTREL_PLANNER"),
+                        {"--data-dir", m_box.path("home2"), "--export-ics", m_box.path("p2.ics")});
+            QVERIFY(first.waitForFinished(60000));
+        }
+        const QString file = config2 + "/Vantrel/planner.reg";
+        QByteArray text = test::readAll(file);
+        QVERIFY(text.contains("\"SyncPass\"=\"\""));
+        test::writeAll(file, text.replace("\"SyncPass\"=\"\"", "\"SyncPass\"=\"cal-secret\""));
+
+        e.insert("DBUS_SESSION_BUS_ADDRESS", address);
+        QProcess p;
+        p.setProcessEnvironment(e);
+        p.start(qEnvironmentVariable("VANTREL_PLANNER"), {"--data-dir", m_box.path("home2"), "startup"});
+        QVERIFY(p.waitForStarted());
+        // The start's last step, long before the keyring would be given up (8 s).
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(config2 + "/autostart/vantrel-planner.desktop"), 5000);
+        QVERIFY(test::readAll(file).contains("cal-secret"));
+        p.terminate();
+        QVERIFY(p.waitForFinished(15000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        QVERIFY(test::readAll(file).contains("cal-secret")); // nothing lost
+        silent.kill();
+        silent.waitForFinished();
+        bus.kill();
+        bus.waitForFinished();
+    }
 };
 
 QTEST_MAIN(TestKeyring)

@@ -54,6 +54,33 @@ private slots:
         QVERIFY(first.waitForFinished(5000));
     }
 
+    // A first start killed as it made its locks leaves them empty: the next start takes them over
+    // and runs, where it used to end at once in silence at every start.
+    void emptyLocksLeftByAKilledStartAreTakenOver() {
+        test::Sandbox box;
+        QDir().mkpath(box.path("run"));
+        QFile::setPermissions(box.path("run"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QDir().mkpath(box.dataDir());
+        test::writeAll(box.path("run/VantrelPlanner.lock"), "");
+        test::writeAll(box.dataDir() + "/vantrel-planner.lock", "");
+        QProcess first;
+        first.start(program(), {"--data-dir", box.dataDir(), "startup"});
+        QVERIFY(first.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(box.configDir() + "/autostart/vantrel-planner.desktop"),
+                                 10000);
+        QCOMPARE(first.state(), QProcess::Running);
+        QVERIFY(test::readAll(box.path("run/VantrelPlanner.lock"))
+                    .startsWith(QByteArray::number(first.processId())));
+        // And a later start still reaches it.
+        QProcess second;
+        second.start(program(), {"--data-dir", box.dataDir()});
+        QVERIFY(second.waitForFinished(5000));
+        QCOMPARE(second.exitCode(), 0);
+        first.terminate();
+        QVERIFY(first.waitForFinished(5000));
+    }
+
     void helpAndVersionNeedNoWindow() {
         test::Sandbox box;
         QProcess p;

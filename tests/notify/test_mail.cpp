@@ -1,8 +1,12 @@
 // E-mail reminders: the message, the recipients, the hand-off's rules, and SMTP against a real
 // server on loopback.
 #include "base/errors.h"
+#include "core/datetime.h"
+#include "notify/caregiver.h"
 #include "notify/mailmessage.h"
 #include "notify/tmail.h"
+#include "plans/doselog.h"
+#include "support/logrun.h"
 #include "support/smtppeer.h"
 #include "support/testsupport.h"
 
@@ -298,6 +302,37 @@ private slots:
         QVERIFY(decode.waitForFinished());
         // The message ends its last line, as every message does.
         QCOMPARE(QString::fromUtf8(decode.readAllStandardOutput()).replace("\r\n", "\n"), m.body + "\n");
+    }
+
+    // Two hundred doses of one person falling due over one minute, looked at by the ticks every
+    // half minute as their hour runs out: one message for the person and minute, naming them all.
+    void aMinutesDosesAreToldInOneMessage() {
+        test::Household h;
+        test::Run r(h.box.dataDir(), test::march(2, 7));
+        r.ctx.db.run(QStringLiteral("UPDATE patient SET CAREGIVER = 'kim@example.org', CAREGIVERMIN = 60"))
+            .finish();
+        plans::DoseLog log(r.ctx.db);
+        for (int i = 0; i < 200; ++i) {
+            ReminderOccurrence o;
+            o.APPTID = 1000 + i;
+            o.PATIENTREF = 1;
+            o.APPTTYPE = plans::Kind::Dose;
+            o.itemName = QStringLiteral("Pill %1").arg(i, 3, 10, QLatin1Char('0'));
+            o.eventTime = test::march(2, 9, 20) + i * 0.29 * dt::kSecond;
+            log.raise(o, o.eventTime);
+        }
+        const double since = test::march(2, 9);
+        int mails = 0;
+        QString body;
+        for (double now = test::march(2, 10, 19, 50); now < test::march(2, 10, 23); now += 30 * dt::kSecond) {
+            const QList<CaregiverMail> due = caregiverMailsDue(r.ctx.db, now, since);
+            // Never before the whole minute's hour has run out.
+            if (!due.isEmpty()) QVERIFY(now >= test::march(2, 10, 21));
+            mails += static_cast<int>(due.size());
+            if (!due.isEmpty()) body = due.first().body;
+        }
+        QCOMPARE(mails, 1);
+        QVERIFY(body.contains(QStringLiteral("Pill 000")) && body.contains(QStringLiteral("Pill 199")));
     }
 };
 

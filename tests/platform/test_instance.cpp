@@ -4,6 +4,7 @@
 #include "platform/singleinstance.h"
 #include "support/testsupport.h"
 
+#include <QLockFile>
 #include <QSignalSpy>
 #include <QtTest>
 #include <poll.h>
@@ -100,6 +101,41 @@ private slots:
         QVERIFY(::write(asking, "show\n", 5) == 5);
         QTRY_COMPARE(shown.count(), 1);
         ::close(asking);
+    }
+
+    // A lock that names no process, left by a start killed as it made it, is stale once nobody
+    // answers; a lock whose living holder does not answer is reported as such, never obeyed in
+    // silence.
+    void anEmptyLockIsStaleAndASilentHolderIsSaid() {
+        QString lock;
+        {
+            platform::SingleInstance probe(QStringLiteral("VantrelTest"));
+            lock = probe.lockPath();
+        }
+        test::writeAll(lock, "");
+        {
+            platform::SingleInstance first(QStringLiteral("VantrelTest"));
+            QCOMPARE(platform::AlreadyRunning(first, true), platform::Running::No);
+            platform::SingleInstance second(QStringLiteral("VantrelTest"));
+            QCOMPARE(platform::AlreadyRunning(second, true), platform::Running::Yes);
+        }
+        // Held by a living process that has no socket to answer on.
+        QLockFile held(lock);
+        QVERIFY(held.tryLock(0));
+        platform::SingleInstance third(QStringLiteral("VantrelTest"));
+        QCOMPARE(platform::AlreadyRunning(third, true), platform::Running::Silent);
+        held.unlock();
+
+        // The data folder's lock, empty, is taken over too; a held one is not.
+        const QString folder = m_box->path("data");
+        QDir().mkpath(folder);
+        test::writeAll(folder + "/vantrel-planner.lock", "");
+        {
+            platform::DataFolderLock mine(folder);
+            QVERIFY(mine.tryLock());
+            platform::DataFolderLock other(folder);
+            QVERIFY(!other.tryLock());
+        }
     }
 
     void cleanup() {

@@ -29,6 +29,20 @@ std::string execArgument(const std::string& arg) {
     return needsQuotes ? "\"" + out + "\"" : out;
 }
 
+// TryExec takes a plain path, unquoted: only the key-file escapes apply.
+std::string tryExecPath(const std::string& path) {
+    std::string out;
+    for (char c : path) {
+        if (c == '\\')
+            out += "\\\\";
+        else if (c == '\n')
+            out += "\\n";
+        else
+            out += c;
+    }
+    return out;
+}
+
 class XdgAutoStart : public AutoStartEntry {
 public:
     explicit XdgAutoStart(std::string configDir) : m_dir(std::move(configDir) + "/autostart") {}
@@ -45,7 +59,10 @@ public:
              << "Type=Application\n"
              << "Name=" << title << "\n"
              << "Comment=Starts " << title << " hidden in the notification area\n"
-             << "Exec=" << exec << "\n"
+             << "Exec=" << exec
+             << "\n"
+             // Once the program is removed, the desktop skips the entry instead of failing it.
+             << "TryExec=" << tryExecPath(programPath) << "\n"
              << "Terminal=false\n"
              << "X-GNOME-Autostart-enabled=true\n";
         const QString path = QString::fromStdString(location(title));

@@ -56,6 +56,30 @@ bool socketAddress(const QString& path, sockaddr_un& address) {
     return true;
 }
 
+// Whether the lock file says which process holds it. A holder writes that right after making
+// the file, so one still empty after a short wait was left by a start that died.
+bool namesItsHolder(const QString& path) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        QLockFile probe(path);
+        qint64 pid = 0;
+        QString host, app;
+        if (probe.getLockInfo(&pid, &host, &app) && pid > 0) return true;
+        ::usleep(100 * 1000);
+    }
+    return false;
+}
+
+// Whether an instance listens on the socket: one that accepts a connection is running.
+bool instanceAnswers(const QString& path) {
+    sockaddr_un address;
+    if (!socketAddress(path, address)) return false;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    const bool answers = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return answers;
+}
+
 // A request is one short line; a peer that sends nothing for this long is let go.
 constexpr int kRequestWaitMs = 1000;
 
@@ -88,7 +112,16 @@ bool SingleInstance::tryBecomePrimary() {
     // A lock left by a process that died is taken over, so a crash never blocks the next start.
     m_lock = std::make_unique<QLockFile>(lockPath());
     m_lock->setStaleLockTime(0);
-    if (!m_lock->tryLock(0)) {
+    bool locked = m_lock->tryLock(0);
+    // A start killed between making the lock and writing into it leaves a lock that names no
+    // process, which QLockFile never calls stale. When no instance answers on the socket, nobody
+    // holds it (a live holder also keeps a native lock on it, which the removal respects).
+    if (!locked && m_lock->error() == QLockFile::LockFailedError && !namesItsHolder(lockPath()) &&
+        !instanceAnswers(socketPath())) {
+        m_lock->removeStaleLockFile();
+        locked = m_lock->tryLock(0);
+    }
+    if (!locked) {
         const QLockFile::LockError error = m_lock->error();
         m_lock.reset();
         if (error == QLockFile::LockFailedError) return false; // another instance runs
@@ -193,7 +226,13 @@ DataFolderLock::DataFolderLock(const QString& dataDir)
 DataFolderLock::~DataFolderLock() = default;
 
 bool DataFolderLock::tryLock() {
-    if (m_lock->tryLock(0)) {
+    bool locked = m_lock->tryLock(0);
+    // A lock that names no process was left by a start killed as it made it; the removal only
+    // goes ahead where no process holds the file's native lock.
+    if (!locked && m_lock->error() == QLockFile::LockFailedError && !namesItsHolder(m_path) &&
+        m_lock->removeStaleLockFile())
+        locked = m_lock->tryLock(0);
+    if (locked) {
         QFile::setPermissions(m_path, kOwnerOnly);
         return true;
     }
