@@ -239,20 +239,19 @@ void Scheduler::listMissed(QList<ReminderOccurrence> found, const QList<plans::P
     for (const ReminderOccurrence& o : found)
         m_run.markRaised(o);
     QList<ReminderOccurrence> missed;
-    QList<int> listed;
     if (!m_log) {
         for (const ReminderOccurrence& o : found)
             if (listable(o, now)) missed << o;
     } else {
         try {
-            m_log->markMissed(found, now, [&](const ReminderOccurrence& o) { return listable(o, now); });
-            // Every row that waits to be listed, this run's and those of a run that ended before
-            // it could show them.
+            // The rows and their mark as listed land together: every row that waits to be
+            // listed, this run's and those of a run that ended before it could write the mark.
+            const QList<plans::DoseLogRow> rows = m_log->missedForList(
+                found, now, [&](const ReminderOccurrence& o) { return listable(o, now); });
             QHash<int, const plans::Plan*> byId;
             for (const plans::Plan& p : all)
                 byId.insert(p.APPTID, &p);
-            for (const plans::DoseLogRow& row : m_log->awaitingList()) {
-                listed << row.LOGID;
+            for (const plans::DoseLogRow& row : rows) {
                 const plans::Plan* plan = byId.value(row.APPTID);
                 if ((row.STATE != plans::Answer::Missed && row.STATE != plans::Answer::Raised) || !plan ||
                     !plan->reminder)
@@ -278,12 +277,6 @@ void Scheduler::listMissed(QList<ReminderOccurrence> found, const QList<plans::P
                                               .arg(o.APPTID)
                                               .arg(dt::formatDateTime(dt::roundToSecond(o.due)));
     m_raiser.showMissed(missed);
-    // Once shown, they are never listed again; a run that ends before this lists them next time.
-    try {
-        if (m_log) m_log->markListed(listed);
-    } catch (const std::exception& e) {
-        qCWarning(lcReminders) << "the listed reminders could not be noted:" << e.what();
-    }
 }
 
 // What the log asks of the ticks: occurrences not answered in time become "M", a snoozed one

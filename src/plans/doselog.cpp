@@ -140,6 +140,20 @@ void DoseLog::markListed(const QList<int>& logIds) {
     });
 }
 
+QList<DoseLogRow> DoseLog::missedForList(QList<ReminderOccurrence>& found, double now,
+                                         const std::function<bool(const ReminderOccurrence&)>& toList) {
+    QList<DoseLogRow> rows;
+    m_db.transaction([&] {
+        markMissed(found, now, toList);
+        rows = awaitingList();
+        QList<int> ids;
+        for (const DoseLogRow& r : rows)
+            ids << r.LOGID;
+        markListed(ids);
+    });
+    return rows;
+}
+
 bool DoseLog::answer(int logId, Answer state, double at, bool elsewhere) {
     bool written = false;
     m_db.transaction([&] {

@@ -74,6 +74,11 @@ public:
     QList<DoseLogRow> awaitingList() const;
     // These rows have been shown in the list.
     void markListed(const QList<int>& logIds);
+    // The rows of what came due unseen written (as markMissed writes them), and every row that
+    // waits to be listed, this run's and an earlier run's, marked listed, all in one transaction:
+    // the rows the caller is to list now. A run killed at any moment leaves each one listed once.
+    QList<DoseLogRow> missedForList(QList<ReminderOccurrence>& found, double now,
+                                    const std::function<bool(const ReminderOccurrence&)>& toList);
     // Answers an occurrence: "T" or "S" at `at`. A dose taken takes its pills off the count of
     // its person's medicine, in the same transaction. False, and nothing written, when it was
     // taken or skipped already.

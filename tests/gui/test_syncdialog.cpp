@@ -17,9 +17,10 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
-#include <QStatusBar>
 #include <QSqlQuery>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
@@ -212,6 +213,30 @@ private slots:
         QCOMPARE(test::count(f.ctx.db, "planlist"), 1);
         QCOMPARE(test::count(f.ctx.db, "planremoved WHERE UID = '" + uids[0] + "'"), 1);
         QCOMPARE(test::count(f.ctx.db, "syncstate WHERE UID = '" + uids[1] + "' AND HELD IS NULL AND ETAG IS NULL"), 1);
+    }
+
+    // A server that refuses every object (a full disk): the status bar never says "in step",
+    // but how many changes it did not take, and the Sync window's notes say which.
+    void objectsTheServerRefusesAreSaid() {
+        QProcess hostile;
+        hostile.start("/usr/bin/python3", {QFINDTESTDATA("../integration/hostile_caldav.py"), "full"});
+        QVERIFY(hostile.waitForStarted() && hostile.waitForReadyRead(10000));
+        const QString url =
+            QStringLiteral("http://127.0.0.1:%1/").arg(QString::fromUtf8(hostile.readLine()).trimmed());
+        MainWindowFixture f({}, {}, {"Eve"});
+        f.seed([](data::Database& db) { test::addDailyDose(db, "Aspirin", dt::encode(2027, 1, 4, 8, 0)); });
+        sync::CalDav dav({url, "eve", "pw"});
+        sync::connectProfiles(f.ctx.db, dav);
+        f.ctx.settings.SyncOn = true;
+        f.ctx.settings.SyncURL = url;
+        f.ctx.settings.SyncUser = "eve";
+        f.ctx.settings.SyncPass = "pw";
+        f.window->syncNow();
+        const QString said = f.window->statusBar()->currentMessage();
+        QVERIFY2(said.startsWith("Sync at ") && said.contains(": 1 change not taken by the server"),
+                 qPrintable(said));
+        hostile.kill();
+        hostile.waitForFinished();
     }
 };
 

@@ -289,8 +289,9 @@ private slots:
     }
 
     // Thirty doses missed while the program was away; the start that finds them is killed as it
-    // is about to list them. The next start lists all thirty, and the one after lists none.
-    void aKillInTheCatchUpLosesNoMissedReminder() {
+    // lists them, right after its rows are written. Each is in the log once, listed once: the
+    // rows and their mark as listed land together, so the next start lists none of them again.
+    void aKillInTheCatchUpListsEachOnce() {
         test::Sandbox box;
         QDir().mkpath(box.dataDir());
         test::handToUnprivileged(box.path());
@@ -304,7 +305,9 @@ private slots:
         QCOMPARE(run("die-in-catchup").first, QProcess::CrashExit);
         QCOMPARE(sqlite(box.dataDir() + "/doselog.DAT", "SELECT count(*) FROM doselog WHERE STATE = 'M'"),
                  QStringLiteral("30"));
-        QCOMPARE(run("catchup").second, QStringLiteral("listed 30"));
+        QCOMPARE(sqlite(box.dataDir() + "/doselog.DAT", "SELECT count(*) FROM doselog WHERE LISTED = 0"),
+                 QStringLiteral("0"));
+        QCOMPARE(run("catchup").second, QString());
         QCOMPARE(run("catchup").second, QString());
     }
 };

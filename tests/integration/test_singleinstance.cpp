@@ -5,7 +5,9 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QtTest>
+#include <csignal>
 
 using namespace vantrel;
 
@@ -79,6 +81,39 @@ private slots:
         QCOMPARE(second.exitCode(), 0);
         first.terminate();
         QVERIFY(first.waitForFinished(5000));
+    }
+
+    // First starts killed (kill -9) at moments within their first tens of milliseconds, where the
+    // locks are made: the start after each one always runs, and is never stopped in silence.
+    void aStartKilledEarlyNeverStopsTheNext() {
+        const quint32 seed = QRandomGenerator::global()->generate();
+        qInfo("seed %u", seed);
+        QRandomGenerator random(seed);
+        for (int round = 0; round < 12; ++round) {
+            test::Sandbox box;
+            QDir().mkpath(box.path("run"));
+            QFile::setPermissions(box.path("run"),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            QProcess first;
+            first.start(program(), {"--data-dir", box.dataDir(), "startup"});
+            QVERIFY(first.waitForStarted());
+            QTest::qWait(static_cast<int>(random.bounded(60)));
+            if (const qint64 pid = first.processId(); pid > 0) ::kill(static_cast<pid_t>(pid), SIGKILL);
+            first.waitForFinished(5000);
+            QFile::remove(box.configDir() + "/autostart/vantrel-planner.desktop");
+            QProcess next;
+            next.start(program(), {"--data-dir", box.dataDir(), "startup"});
+            QVERIFY(next.waitForStarted());
+            QTRY_VERIFY2_WITH_TIMEOUT(QFile::exists(box.configDir() + "/autostart/vantrel-planner.desktop") ||
+                                          next.state() == QProcess::NotRunning,
+                                      qPrintable(QStringLiteral("round %1").arg(round)), 10000);
+            QVERIFY2(next.state() == QProcess::Running,
+                     qPrintable(QStringLiteral("round %1: the start ended: %2")
+                                    .arg(round)
+                                    .arg(QString::fromUtf8(next.readAllStandardError()))));
+            next.terminate();
+            QVERIFY(next.waitForFinished(5000));
+        }
     }
 
     void helpAndVersionNeedNoWindow() {
