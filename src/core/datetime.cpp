@@ -66,8 +66,28 @@ int dayOfWeek(double v) {
     return kEpoch.addDays(static_cast<qint64>(std::floor(v))).dayOfWeek() % 7 + 1;
 }
 
+namespace {
+// The day and the time of day the value says, as the clock shows them, before any time zone:
+// read without asking the system's zone (which it re-reads from disk at every question).
+std::pair<QDate, QTime> wallClock(double value) {
+    const double day = std::floor(value);
+    qint64 ms = std::llround((value - day) * kMsPerDay);
+    QDate date = kEpoch.addDays(static_cast<qint64>(day));
+    if (ms >= kMsPerDay) {
+        date = date.addDays(1);
+        ms -= kMsPerDay;
+    }
+    return {date, QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms))};
+}
+} // namespace
+
 QString formatDate(double v) {
-    return QLocale::c().toString(toQDateTime(v).date(), QStringLiteral("M/d/yyyy"));
+    // A day is the same day whatever its clock skips or repeats.
+    return QLocale::c().toString(wallClock(v).first, QStringLiteral("M/d/yyyy"));
+}
+
+QString formatTimeOfDay(double v) {
+    return QLocale::c().toString(wallClock(v).second, QStringLiteral("hh:mm:ss AP"));
 }
 
 QString formatTime(double v) {

@@ -27,6 +27,9 @@ int dayOfWeek(double v);
 
 QString formatDate(double v);
 QString formatTime(double v);
+// The wall-clock time of day the value says, "hh:mm:ss AP", as a plan's time is written: the
+// same on every day of a daily plan, also on a day whose clock skips it.
+QString formatTimeOfDay(double v);
 QString formatDateTime(double v);
 
 // What the windows show of a day or a time of day: in English the program's own forms (the form

@@ -68,25 +68,31 @@ bool Table::fetch(const QString& extra, const QVariantList& extraValues, bool de
     return found;
 }
 
-std::vector<Row> Table::rows() const {
+std::vector<Row> Table::rows(const QStringList& fields) const {
     requireActive();
+    auto names = std::make_shared<QStringList>();
+    for (const FieldDef& f : m_def->fields)
+        if (fields.isEmpty() || fields.contains(f.name, Qt::CaseInsensitive)) *names << f.name;
     std::vector<Row> out;
-    QSqlQuery& q = m_db.run(
-        QStringLiteral("SELECT %1 FROM %2%3 ORDER BY rowid").arg(m_columns, m_def->name, whereClause({})),
-        filterValues());
+    QSqlQuery& q = m_db.run(QStringLiteral("SELECT %1 FROM %2%3 ORDER BY rowid")
+                                .arg(names->join(QStringLiteral(", ")), m_def->name, whereClause({})),
+                            filterValues());
+    const int count = static_cast<int>(names->size());
     while (q.next()) {
-        std::vector<QVariant> values(m_row.size());
-        for (size_t i = 0; i < values.size(); ++i)
-            values[i] = q.value(static_cast<int>(i) + 1);
-        out.emplace_back(*m_def, std::move(values));
+        std::vector<QVariant> values(static_cast<size_t>(count));
+        for (int i = 0; i < count; ++i)
+            values[static_cast<size_t>(i)] = q.value(i);
+        out.emplace_back(names, std::move(values));
     }
     q.finish();
     return out;
 }
 
 QVariant Row::value(const QString& name) const {
-    const int i = m_def->fieldIndex(name);
-    if (i < 0) throw DataError(QStringLiteral("Field '%1' not found").arg(name));
+    qsizetype i = 0;
+    while (i < m_fields->size() && m_fields->at(i).compare(name, Qt::CaseInsensitive) != 0)
+        ++i;
+    if (i == m_fields->size()) throw DataError(QStringLiteral("Field '%1' was not read").arg(name));
     return m_values[static_cast<size_t>(i)];
 }
 

@@ -6,7 +6,9 @@
 #include "data/schema.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+#include <memory>
 #include <vector>
 
 namespace vantrel::data {
@@ -16,14 +18,16 @@ class Database;
 // One row as it was read, its fields by name: what a list shows of many rows at once.
 class Row {
 public:
-    Row(const TableDef& def, std::vector<QVariant> values) : m_def(&def), m_values(std::move(values)) {}
+    Row(std::shared_ptr<const QStringList> fields, std::vector<QVariant> values)
+        : m_fields(std::move(fields)), m_values(std::move(values)) {}
+    // Throws DataError for a field that was not read.
     QVariant value(const QString& field) const;
     QString text(const QString& field) const { return value(field).toString(); }
     int integer(const QString& field) const { return value(field).toInt(); }
     double number(const QString& field) const { return value(field).toDouble(); }
 
 private:
-    const TableDef* m_def;
+    std::shared_ptr<const QStringList> m_fields; // the names of the fields read, shared by the rows
     std::vector<QVariant> m_values;
 };
 
@@ -53,8 +57,9 @@ public:
     bool bof() const { return m_bof; }
     bool isEmpty() const { return m_key < 0; }
     int rowCount();
-    // Every row within the filter, in key order, read with one statement; the cursor stays.
-    std::vector<Row> rows() const;
+    // Every row within the filter, in key order, read with one statement; the cursor stays. Only
+    // the fields named are read (all of them where none is named).
+    std::vector<Row> rows(const QStringList& fields = {}) const;
 
     // The filter: "FIELD = n" or two such joined by AND. Setting a text of another form
     // throws DataError and leaves the previous filter in place.

@@ -203,8 +203,8 @@ RecordsPage::PlanCells MedicinesPage::planCells(const data::Row& plan) const {
     });
     QStringList times;
     for (double at : starts)
-        times << dt::formatTime(at);
-    QString shown = dt::formatTime(start);
+        times << dt::formatTimeOfDay(at);
+    QString shown = dt::formatTimeOfDay(start);
     if (times.size() > 1) shown = tr("%1 and %2").arg(times.mid(0, times.size() - 1).join(QStringLiteral(", ")), times.last());
     return {{shown, schedule}, {dt::timeOf(dt::roundToSecond(start)), schedule}};
 }

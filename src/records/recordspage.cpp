@@ -85,7 +85,7 @@ void RecordsPage::showPlans(data::Table& plans, int row) {
     QList<QVariantList> keys; // what each cell sorts by: date-times by time, not by their text
     m_shownPlans.clear();
     if (plans.active()) {
-        const std::vector<data::Row> all = plans.rows();
+        const std::vector<data::Row> all = plans.rows(planFields());
         preparePlanCells(all);
         rows.reserve(static_cast<qsizetype>(all.size()));
         keys.reserve(static_cast<qsizetype>(all.size()));
@@ -101,6 +101,11 @@ void RecordsPage::showPlans(data::Table& plans, int row) {
     const bool any = !m_shownPlans.isEmpty();
     m_page.lower.buttons[1]->setEnabled(any);
     m_page.lower.buttons[2]->setEnabled(any);
+}
+
+QStringList RecordsPage::planFields() const {
+    return {QStringLiteral("APPTID"),  QStringLiteral("STARTTIME"), QStringLiteral("ENDTIME"),
+            QStringLiteral("REPTYPE"), QStringLiteral("REPDAYS"),   QStringLiteral("REPEND")};
 }
 
 RecordsPage::PlanCells RecordsPage::planCells(const data::Row& plan) const {

@@ -70,6 +70,8 @@ protected:
     // Before the cells of a new list of plans are asked for: a page reads at once what its cells
     // need beyond the plan's own row.
     virtual void preparePlanCells(const std::vector<data::Row>&) {}
+    // The fields of a plan that its cells are made from.
+    virtual QStringList planFields() const;
     // The cells of the plan the cursor stands on, and the values they sort by: its start and end,
     // unless the page says otherwise.
     struct PlanCells {

@@ -10,6 +10,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <numeric>
+#include <vector>
 
 namespace vantrel {
 
@@ -70,11 +71,24 @@ void DataGrid::fitColumns() {
     QList<int> widths;
     int total = 0;
     const int padding = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 8;
+    // Only the longest texts of a column are measured: measuring is slow, and a list may hold a
+    // hundred thousand rows.
+    constexpr int kMeasured = 64;
     for (int c = 0; c < columnCount(); ++c) {
         int w = m_columns.value(c).width;
+        std::vector<const QTableWidgetItem*> items;
+        items.reserve(static_cast<size_t>(m_map.size()));
         for (int r = 0; r < m_map.size(); ++r)
-            if (const QTableWidgetItem* i = item(r, c))
-                w = std::max(w, fontMetrics().horizontalAdvance(i->text()) + padding);
+            if (const QTableWidgetItem* i = item(r, c)) items.push_back(i);
+        const auto longer = [](const QTableWidgetItem* a, const QTableWidgetItem* b) {
+            return a->text().size() > b->text().size();
+        };
+        if (items.size() > kMeasured) {
+            std::nth_element(items.begin(), items.begin() + kMeasured, items.end(), longer);
+            items.resize(kMeasured);
+        }
+        for (const QTableWidgetItem* i : items)
+            w = std::max(w, fontMetrics().horizontalAdvance(i->text()) + padding);
         widths << w;
         total += w;
     }
