@@ -23,6 +23,8 @@
 #   redirect  sends the first request on (307) to another port of this computer, which asks for
 #             a password and says on a line "AUTHORIZATION yes" or "no" for each request
 #   tls       speaks https with a certificate of its own, which nobody trusts
+#   oddclock  holds two tasks of past doses of "eve-dose@vantrel-test", ticked off by a device
+#             whose clock says 1900 and 9999
 #   slow      answers the discovery, then keeps every request about the calendar waiting a minute
 # Prints its port on the first line, then "PUT <path>" for each object written, and serves until
 # killed.
@@ -83,6 +85,10 @@ if MODE == "bigbatch":
     for name in ("big-1", "big-2"):
         objects["/cal/c1/%s.ics" % name] = task("%s@phone#20270105T130000Z" % name).replace(b"END:VTODO", pad + b"END:VTODO")
     objects["/cal/c1/huge.ics"] = task("huge@phone#20270105T130000Z").replace(b"END:VTODO", pad + pad + b"END:VTODO")
+if MODE == "oddclock":
+    for day, stamp in (("20261202", "19000101T000000Z"), ("20261203", "99991231T235959Z")):
+        objects["/cal/c1/odd-%s.ics" % day] = task("eve-dose@vantrel-test#%sT130000Z" % day,
+                                                   "STATUS:COMPLETED\r\nCOMPLETED:%s\r\n" % stamp)
 if MODE == "twins":
     for n in (1, 2):
         objects["/cal/c1/twin-%d.ics" % n] = task("eve-dose@vantrel-test#20270105T130000Z",

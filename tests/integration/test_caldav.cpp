@@ -777,6 +777,33 @@ private slots:
         }
     }
 
+    // A phone whose clock says 1900 or 9999: its answers are logged as given when they were read,
+    // and said; a 1900 answer does not win "the earlier answer stands" over one given here.
+    void anAnswerFromAWrongClockIsReadAsNow() {
+        const Hostile hostile("oddclock");
+        QVERIFY(!hostile.url.isEmpty());
+        const QString dir = m_box.path("oddclock");
+        const QString uid = seedDailyDose(dir, "Eve", "Vitamin D", dt::encode(2026, 12, 1, 8, 0));
+        {
+            data::Database db(QStringLiteral("odd"));
+            db.open(dir);
+            plans::Household(db).answer(1, uid, dt::encode(2026, 12, 2, 8, 0), plans::Answer::Skipped,
+                                        dt::encode(2026, 12, 2, 8, 5));
+        }
+        QVERIFY(eveOn(dir, hostile).code == 0);
+        const double before = dt::fromQDateTime(QDateTime::currentDateTime());
+        const Run r = planner(dir, {"--sync-now"});
+        QVERIFY2(r.out.count("at a time that cannot be") == 2, qPrintable(r.out + r.err));
+        data::Database db(QStringLiteral("odd2"));
+        db.open(dir);
+        const auto second = plans::DoseLog(db).findByUid(1, uid, dt::encode(2026, 12, 2, 8, 0));
+        QVERIFY(second && second->STATE == plans::Answer::Skipped); // the answer given here stands
+        QCOMPARE(dt::toQDateTime(second->ACTEDAT), dt::toQDateTime(dt::encode(2026, 12, 2, 8, 5)));
+        const auto third = plans::DoseLog(db).findByUid(1, uid, dt::encode(2026, 12, 3, 8, 0));
+        QVERIFY(third && third->STATE == plans::Answer::Taken);
+        QVERIFY(third->ACTEDAT >= before - dt::kMinute && third->ACTEDAT <= before + 5 * dt::kMinute);
+    }
+
     // A UID is no path: a plan whose UID climbs out of the calendar ("../personal/evil") and its
     // doses' tasks all go into the profile's own calendar, under names of their own.
     void aUidIsNoPath() {
