@@ -2489,6 +2489,14 @@ Zum Profil hinzugefügt: %1 Arzt/Ärzte, %2 Medikament(e).</translation>
         <source>The certificate of %1 is not trusted on this computer (%2). Nothing was sent to it.</source>
         <translation>Dem Zertifikat von %1 wird auf diesem Computer nicht vertraut (%2). Es wurde nichts dorthin gesendet.</translation>
     </message>
+    <message>
+        <source>The address must begin with https://: a password is never sent unencrypted to another computer.</source>
+        <translation>Die Adresse muss mit https:// beginnen: ein Passwort wird nie unverschlüsselt an einen anderen Computer gesendet.</translation>
+    </message>
+    <message>
+        <source>The calendar %1 is no longer on the server. Choose OK in Options, Household Sync (or run --sync-account again) to make it again; the plans here are all kept.</source>
+        <translation>Der Kalender %1 ist nicht mehr auf dem Server. Wählen Sie OK in Optionen, Haushalt-Abgleich (oder führen Sie --sync-account erneut aus), um ihn neu anzulegen; die Pläne hier bleiben alle erhalten.</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::commandtasks</name>
@@ -2531,6 +2539,10 @@ Zum Profil hinzugefügt: %1 Arzt/Ärzte, %2 Medikament(e).</translation>
     <message>
         <source>  not sent: %1</source>
         <translation>  nicht gesendet: %1</translation>
+    </message>
+    <message>
+        <source>%1, still left out: %2</source>
+        <translation>%1, weiterhin ausgelassen: %2</translation>
     </message>
 </context>
 <context>
@@ -2628,6 +2640,18 @@ Zum Profil hinzugefügt: %1 Arzt/Ärzte, %2 Medikament(e).</translation>
     <message>
         <source>%1 of %2: the other device said it was answered at a time that cannot be (%3); it is logged as answered when it was read.</source>
         <translation>%1 von %2: Das andere Gerät gab eine Antwortzeit an, die nicht sein kann (%3); sie wird als zum Zeitpunkt des Lesens beantwortet eingetragen.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 was answered here and on another device; the earlier answer, from the other device, stands.</source>
+        <translation>%1 von %2 wurde hier und auf einem anderen Gerät beantwortet; die frühere Antwort, vom anderen Gerät, gilt.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 was answered here and on another device; the earlier answer, given here, stands.</source>
+        <translation>%1 von %2 wurde hier und auf einem anderen Gerät beantwortet; die frühere Antwort, hier gegeben, gilt.</translation>
+    </message>
+    <message>
+        <source>The doses&apos; tasks: the calendar takes no tasks (%1), so the doses are not put on the server as tasks</source>
+        <translation>Die Aufgaben der Dosen: Der Kalender nimmt keine Aufgaben an (%1), daher werden die Dosen nicht als Aufgaben auf den Server gestellt</translation>
     </message>
 </context>
 <context>
@@ -2952,6 +2976,14 @@ Zum Profil hinzugefügt: %1 Arzt/Ärzte, %2 Medikament(e).</translation>
     <message>
         <source>%1: another object on the server has the same UID (%2); that one is kept</source>
         <translation>%1: Ein anderes Objekt auf dem Server hat dieselbe UID (%2); jenes wird behalten</translation>
+    </message>
+    <message>
+        <source>%1 was changed here and on the server; the later change, made on the server, was kept.</source>
+        <translation>%1 wurde hier und auf dem Server geändert; die spätere Änderung, auf dem Server gemacht, wurde behalten.</translation>
+    </message>
+    <message>
+        <source>%1: it changed on the server again while it was sent; it is sent at the next sync</source>
+        <translation>%1: Es wurde auf dem Server erneut geändert, während es gesendet wurde; es wird beim nächsten Abgleich gesendet</translation>
     </message>
 </context>
 <context>

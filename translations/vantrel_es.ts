@@ -2489,6 +2489,14 @@ Añadido al perfil: %1 médico(s), %2 medicamento(s).</translation>
         <source>The certificate of %1 is not trusted on this computer (%2). Nothing was sent to it.</source>
         <translation>El certificado de %1 no es de confianza en este equipo (%2). No se le envió nada.</translation>
     </message>
+    <message>
+        <source>The address must begin with https://: a password is never sent unencrypted to another computer.</source>
+        <translation>La dirección debe empezar por https://: una contraseña nunca se envía sin cifrar a otro equipo.</translation>
+    </message>
+    <message>
+        <source>The calendar %1 is no longer on the server. Choose OK in Options, Household Sync (or run --sync-account again) to make it again; the plans here are all kept.</source>
+        <translation>El calendario %1 ya no está en el servidor. Elija Aceptar en Opciones, Sincronización del hogar (o ejecute --sync-account de nuevo) para crearlo otra vez; los planes de aquí se conservan todos.</translation>
+    </message>
 </context>
 <context>
     <name>vantrel::commandtasks</name>
@@ -2531,6 +2539,10 @@ Añadido al perfil: %1 médico(s), %2 medicamento(s).</translation>
     <message>
         <source>  not sent: %1</source>
         <translation>  no enviado: %1</translation>
+    </message>
+    <message>
+        <source>%1, still left out: %2</source>
+        <translation>%1, todavía omitido: %2</translation>
     </message>
 </context>
 <context>
@@ -2628,6 +2640,18 @@ Añadido al perfil: %1 médico(s), %2 medicamento(s).</translation>
     <message>
         <source>%1 of %2: the other device said it was answered at a time that cannot be (%3); it is logged as answered when it was read.</source>
         <translation>%1 de %2: el otro dispositivo indicó una hora de respuesta imposible (%3); se registra como respondida cuando se leyó.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 was answered here and on another device; the earlier answer, from the other device, stands.</source>
+        <translation>%1 de %2 se respondió aquí y en otro dispositivo; vale la respuesta anterior, la del otro dispositivo.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 was answered here and on another device; the earlier answer, given here, stands.</source>
+        <translation>%1 de %2 se respondió aquí y en otro dispositivo; vale la respuesta anterior, la dada aquí.</translation>
+    </message>
+    <message>
+        <source>The doses&apos; tasks: the calendar takes no tasks (%1), so the doses are not put on the server as tasks</source>
+        <translation>Las tareas de las dosis: el calendario no acepta tareas (%1), por lo que las dosis no se ponen en el servidor como tareas</translation>
     </message>
 </context>
 <context>
@@ -2952,6 +2976,14 @@ Añadido al perfil: %1 médico(s), %2 medicamento(s).</translation>
     <message>
         <source>%1: another object on the server has the same UID (%2); that one is kept</source>
         <translation>%1: otro objeto del servidor tiene el mismo UID (%2); se conserva ese</translation>
+    </message>
+    <message>
+        <source>%1 was changed here and on the server; the later change, made on the server, was kept.</source>
+        <translation>%1 se cambió aquí y en el servidor; se conservó el cambio posterior, hecho en el servidor.</translation>
+    </message>
+    <message>
+        <source>%1: it changed on the server again while it was sent; it is sent at the next sync</source>
+        <translation>%1: cambió de nuevo en el servidor mientras se enviaba; se envía en la próxima sincronización</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QSet>
 #include <QSqlQuery>
 #include <QTimeZone>
 #include <cstdio>
@@ -139,6 +140,21 @@ int syncNow(Context& ctx) {
                 "%s\n",
                 qPrintable(QCoreApplication::translate("vantrel::commandtasks", "  not sent: %1").arg(n)));
         leftOut = leftOut || !o.report.leftOut.isEmpty() || !o.report.notSent.isEmpty();
+    }
+    // An event left out by an earlier sync and still left out is said again: the exit code
+    // stays 3 for as long as any is.
+    QSet<QString> said;
+    for (const sync::ProfileOutcome& o : outcomes)
+        for (const QString& l : o.report.leftOut)
+            said.insert(o.name + QLatin1Char('\n') + l);
+    for (const sync::HeldObject& h : sync::heldObjects(ctx.db)) {
+        if (h.removedThere) continue;
+        const QString line = QStringLiteral("%1: %2").arg(h.summary, h.reason);
+        leftOut = true;
+        if (said.contains(h.profile + QLatin1Char('\n') + line)) continue;
+        std::printf("%s\n",
+                    qPrintable(QCoreApplication::translate("vantrel::commandtasks", "%1, still left out: %2")
+                                   .arg(h.profile, line)));
     }
     if (failed == outcomes.size()) return 1;
     return failed > 0 || leftOut ? 3 : 0;

@@ -31,7 +31,8 @@ int scalar(Database& db, const QString& sql, const QVariantList& values) {
 
 void removePlans(Database& db, const QString& where, const QVariantList& values) {
     // Each plan leaves its tombstone; those older than 90 days go.
-    db.run(QStringLiteral("INSERT INTO planremoved (UID, PATIENTREF, REMOVEDAT) SELECT UID, PATIENTREF, %1 "
+    db.run(QStringLiteral("INSERT INTO planremoved (UID, PATIENTREF, REMOVEDAT, APPTID) SELECT UID, "
+                          "PATIENTREF, %1, APPTID "
                           "FROM planlist WHERE (%2) AND UID IS NOT NULL AND UID <> ''")
                .arg(sqlNow(), where),
            values)

@@ -91,11 +91,17 @@ std::vector<TableDef> makeTables() {
          true,
          {},
          {{3, "CREATE INDEX IF NOT EXISTS %1.planlist_uid ON planlist (PATIENTREF, UID)"}},
-         "UPDATE %1.planlist SET UID = 'vantrel-plan-' || APPTID || '@vantrel-planner' WHERE UID IS NULL OR UID = ''"},
+         "UPDATE %1.planlist SET UID = 'vantrel-plan-' || APPTID || '@vantrel-planner' WHERE UID IS NULL OR "
+         "UID = ''"},
         // A plan removed leaves its UID and when it went, for 90 days: a calendar kept in step
         // can tell a plan removed here from one never seen.
         {"planremoved",
-         {{"UID", FT::Text}, {"PATIENTREF", FT::Integer}, {"REMOVEDAT", FT::DateTime}},
+         // APPTID (version 2): the key its dose-log rows keep, so that an answer that comes for
+         // one of its doses after the removal finds its row.
+         {{"UID", FT::Text},
+          {"PATIENTREF", FT::Integer},
+          {"REMOVEDAT", FT::DateTime},
+          {"APPTID", FT::Integer, 0, 2}},
          "",
          true,
          {"CREATE INDEX %1.planremoved_uid ON planremoved (PATIENTREF, UID)"}},
@@ -179,12 +185,15 @@ std::vector<TableDef> makeTables() {
               "EVENTTIME, STATE)"},
           // Every write of a row, by this program or another, sets when it was changed.
           {3, "CREATE TRIGGER IF NOT EXISTS %1.doselog_added AFTER INSERT ON doselog FOR EACH ROW "
-              "BEGIN UPDATE doselog SET CHANGEDAT = " + kNowAsDateTime + " WHERE LOGID = NEW.LOGID; END"},
+              "BEGIN UPDATE doselog SET CHANGEDAT = " +
+                  kNowAsDateTime + " WHERE LOGID = NEW.LOGID; END"},
           {3, "CREATE TRIGGER IF NOT EXISTS %1.doselog_changed AFTER UPDATE ON doselog FOR EACH ROW "
               "WHEN NEW.CHANGEDAT IS OLD.CHANGEDAT "
-              "BEGIN UPDATE doselog SET CHANGEDAT = " + kNowAsDateTime + " WHERE LOGID = NEW.LOGID; END"},
+              "BEGIN UPDATE doselog SET CHANGEDAT = " +
+                  kNowAsDateTime + " WHERE LOGID = NEW.LOGID; END"},
           // The counts of scheduled doses alone, from an index still.
-          {7, "CREATE INDEX IF NOT EXISTS %1.doselog_scheduled ON doselog (PATIENTREF, APPTTYPE, KIND, ITEMNAME, "
+          {7, "CREATE INDEX IF NOT EXISTS %1.doselog_scheduled ON doselog (PATIENTREF, APPTTYPE, KIND, "
+              "ITEMNAME, "
               "EVENTTIME, STATE)"}}},
         {"drplanner",
          {{"PLANNERKEY", FT::Text},

@@ -78,9 +78,14 @@ std::optional<DoseLogRow> DoseLog::find(int apptId, double eventTime) const {
 }
 
 std::optional<DoseLogRow> DoseLog::findByUid(int patientRef, const QString& uid, double eventTime) const {
-    const auto rows = select(QStringLiteral("PATIENTREF = ? AND EVENTTIME = ? AND APPTID = "
-                                            "(SELECT p.APPTID FROM planlist p WHERE p.PATIENTREF = ? AND p.UID = ?)"),
-                             {patientRef, dt::roundToSecond(eventTime), patientRef, uid});
+    // The plan's key, from the plans, or from the removed plans: the log keeps the rows of a
+    // removed plan.
+    const auto rows =
+        select(QStringLiteral("PATIENTREF = ? AND EVENTTIME = ? AND APPTID = coalesce("
+                              "(SELECT p.APPTID FROM planlist p WHERE p.PATIENTREF = ? AND p.UID = ?), "
+                              "(SELECT r.APPTID FROM planremoved r WHERE r.PATIENTREF = ? AND r.UID = ? "
+                              "ORDER BY r.REMOVEDAT DESC LIMIT 1))"),
+               {patientRef, dt::roundToSecond(eventTime), patientRef, uid, patientRef, uid});
     return rows.isEmpty() ? std::nullopt : std::optional(rows.first());
 }
 

@@ -169,8 +169,10 @@ QString CalDav::addressProblem(const QUrl& url) {
     if (url.scheme() == QLatin1String("https")) return QString();
     if (url.scheme() == QLatin1String("http") && loopback(url)) return QString();
     if (url.scheme() == QLatin1String("http"))
-        return QStringLiteral("The address must begin with https://: a password is never sent unencrypted to "
-                              "another computer.");
+        return QCoreApplication::translate(
+            "vantrel::caldav",
+            "The address must begin with https://: a password is never sent unencrypted to "
+            "another computer.");
     return QCoreApplication::translate("vantrel::caldav", "\"%1\" is no https address.").arg(url.toString());
 }
 
@@ -341,9 +343,12 @@ QUrl CalDav::makeCalendar(const QString& name, Takes takes) {
 QHash<QUrl, QString> CalDav::listing(const QUrl& calendar) {
     const HttpResponse r = send("PROPFIND", calendar, propfind("<d:getetag/><d:resourcetype/>"), {{"Depth", "1"}});
     if (r.status == 404)
-        throw SyncError(QStringLiteral("The calendar %1 is no longer on the server. Choose OK in Options, Household "
-                                       "Sync (or run --sync-account again) to make it again; the plans here are all kept.")
-                            .arg(shown(calendar)));
+        throw SyncError(
+            QCoreApplication::translate(
+                "vantrel::caldav",
+                "The calendar %1 is no longer on the server. Choose OK in Options, Household "
+                "Sync (or run --sync-account again) to make it again; the plans here are all kept.")
+                .arg(shown(calendar)));
     if (r.status != 207)
         throw SyncError(
             QCoreApplication::translate("vantrel::caldav", "The server did not list the calendar (%1).")

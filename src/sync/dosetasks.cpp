@@ -70,6 +70,7 @@ QByteArray folded(const QString& line) {
 // The task's properties that matter here, from its unfolded lines.
 struct TaskRead {
     QString uid, status, due, dueZone, completed, lastModified, summary;
+    QString answered; // when the dose was answered, as this program writes it (a skip has no COMPLETED)
 };
 
 TaskRead readTask(const QByteArray& ics) {
@@ -97,6 +98,8 @@ TaskRead readTask(const QByteArray& ics) {
         else if (name == QLatin1String("STATUS")) t.status = value.trimmed().toUpper();
         else if (name == QLatin1String("COMPLETED")) t.completed = value;
         else if (name == QLatin1String("LAST-MODIFIED")) t.lastModified = value;
+        else if (name == QLatin1String("X-VANTREL-ANSWERED"))
+            t.answered = value;
         else if (name == QLatin1String("SUMMARY")) t.summary = value;
         else if (name == QLatin1String("DUE")) {
             t.due = value;
@@ -105,6 +108,21 @@ TaskRead readTask(const QByteArray& ics) {
         }
     }
     return t;
+}
+
+// The answer a task carries: 'T' at its COMPLETED, 'S' at the time this program wrote with it, or
+// at its LAST-MODIFIED; none (a null letter) for a task still open. The time is 0 where it says none.
+std::pair<QChar, double> answerIn(const TaskRead& t) {
+    const auto first = [](std::initializer_list<QString> values) {
+        for (const QString& v : values)
+            if (const auto at = localOf(v, QString())) return *at;
+        return 0.0;
+    };
+    if (t.status == QLatin1String("COMPLETED"))
+        return {QLatin1Char('T'), first({t.completed, t.lastModified})};
+    if (t.status == QLatin1String("CANCELLED"))
+        return {QLatin1Char('S'), first({t.answered, t.lastModified})};
+    return {QChar(), 0};
 }
 
 } // namespace
@@ -182,9 +200,17 @@ std::pair<QChar, double> DoseTasks::answerOf(const plans::Plan& plan, double eve
 QString DoseTasks::stateKey(const plans::Plan& plan, double eventTime, QChar state, double answeredAt) const {
     constexpr int kTaskRevision = 1; // raised when a task is written differently
     const plans::Reminder r = plan.reminder.value_or(plans::Reminder{});
-    const QStringList parts{QString::number(kTaskRevision), plan.UID, QString::number(eventTime, 'g', 17), plan.subject(),
-                            plan.personName, r.NOTIFTEXT, QString::number(r.popup()), QString::number(r.NOTIFMIN),
-                            QString::number(m_alarms), state, state == QLatin1Char('T') ? utcText(answeredAt) : QString()};
+    const QStringList parts{QString::number(kTaskRevision),
+                            plan.UID,
+                            QString::number(eventTime, 'g', 17),
+                            plan.subject(),
+                            plan.personName,
+                            r.NOTIFTEXT,
+                            QString::number(r.popup()),
+                            QString::number(r.NOTIFMIN),
+                            QString::number(m_alarms),
+                            state,
+                            state.isNull() ? QString() : utcText(answeredAt)};
     return QString::fromLatin1(QCryptographicHash::hash(parts.join(QChar(0x1f)).toUtf8(), QCryptographicHash::Sha1).toHex());
 }
 
@@ -201,7 +227,9 @@ QByteArray DoseTasks::taskText(const plans::Plan& plan, double eventTime, QChar 
     if (state == QLatin1Char('T'))
         out += "STATUS:COMPLETED\r\nPERCENT-COMPLETE:100\r\nCOMPLETED:" + utcText(answeredAt).toLatin1() + "\r\n";
     else if (state == QLatin1Char('S'))
-        out += "STATUS:CANCELLED\r\n";
+        // A skip has no COMPLETED: its time travels in a property of its own, so that every
+        // computer logs it at the time it was given.
+        out += "STATUS:CANCELLED\r\nX-VANTREL-ANSWERED:" + utcText(answeredAt).toLatin1() + "\r\n";
     else
         out += "STATUS:NEEDS-ACTION\r\n";
     out += "X-VANTREL-KIND:dose-task\r\n";
@@ -221,7 +249,12 @@ void DoseTasks::take(const QUrl& url, const QString& etag, const QByteArray& ics
     const QString planUid = t.uid.left(hash);
     const auto plan = plans::PlanStore(m_db).findByUid(m_patientRef, planUid);
     const auto eventTime = localOf(t.uid.mid(hash + 1), QString());
-    if (!plan || !eventTime) return;
+    if (!eventTime) return;
+    if (!plan) {
+        const auto [state, stamped] = answerIn(t);
+        takeOfRemovedPlan(url, etag, t.uid, state, stamped, planUid, *eventTime, now);
+        return;
+    }
     const QHash<QString, Task>& known = tasks();
     if (known.contains(t.uid) && known.value(t.uid).href != url.toString()) {
         report.notes << QCoreApplication::translate(
@@ -237,16 +270,8 @@ void DoseTasks::take(const QUrl& url, const QString& etag, const QByteArray& ics
                                 "vantrel::dosetasks",
                                 "%1 of %2: its task was moved on the server; the dose's time is not changed.")
                                 .arg(plan->subject(), when);
-    QChar theirs;
-    double at = now;
-    if (t.status == QLatin1String("COMPLETED")) {
-        theirs = QLatin1Char('T');
-        if (const auto c = localOf(t.completed, QString())) at = *c;
-        else if (const auto m = localOf(t.lastModified, QString())) at = *m;
-    } else if (t.status == QLatin1String("CANCELLED")) {
-        theirs = QLatin1Char('S');
-        if (const auto m = localOf(t.lastModified, QString())) at = *m;
-    }
+    auto [theirs, at] = answerIn(t);
+    if (at == 0) at = now;
     // A device whose clock is wrong (a task completed in 1900, or years ahead) would win "the
     // earlier answer stands" for ever: an answer long before the dose could be reminded, or after
     // now, is taken as given now, and said.
@@ -273,13 +298,17 @@ void DoseTasks::take(const QUrl& url, const QString& etag, const QByteArray& ics
             if (at < mineAt) {
                 const auto row = plans::DoseLog(m_db).find(plan->APPTID, *eventTime);
                 m_household.setAnswer(row->LOGID, state, at, true);
-                report.notes << QStringLiteral("%1 of %2 was answered here and on another device; the earlier answer, "
-                                               "from the other device, stands.")
+                report.notes << QCoreApplication::translate(
+                                    "vantrel::dosetasks",
+                                    "%1 of %2 was answered here and on another device; the earlier answer, "
+                                    "from the other device, stands.")
                                     .arg(plan->subject(), when);
             } else {
                 written = mine; // sent back to the server as it stands here
-                report.notes << QStringLiteral("%1 of %2 was answered here and on another device; the earlier answer, "
-                                               "given here, stands.")
+                report.notes << QCoreApplication::translate(
+                                    "vantrel::dosetasks",
+                                    "%1 of %2 was answered here and on another device; the earlier answer, "
+                                    "given here, stands.")
                                     .arg(plan->subject(), when);
             }
         }
@@ -289,6 +318,27 @@ void DoseTasks::take(const QUrl& url, const QString& etag, const QByteArray& ics
     const QString shown = written == theirs ? stateKey(*plan, *eventTime, theirs, at) : QString();
     keep({t.uid, url.toString(), etag, shown, planUid});
     m_answersRead = false; // the log may have changed: asked row by row from now on
+}
+
+// A task of a plan removed here: the log keeps the rows of removed plans, so the dose's row takes
+// the answer where it has none yet, and the task's ETag is kept, so that it can be deleted in turn.
+void DoseTasks::takeOfRemovedPlan(const QUrl& url, const QString& etag, const QString& taskUid, QChar theirs,
+                                  double stamped, const QString& planUid, double eventTime, double now) {
+    if (!theirs.isNull())
+        if (const auto row = plans::DoseLog(m_db).findByUid(m_patientRef, planUid, eventTime);
+            row && row->STATE != plans::Answer::Taken && row->STATE != plans::Answer::Skipped) {
+            const double at = stamped > 0 && stamped <= now + 5 * dt::kMinute ? stamped : now;
+            m_household.setAnswer(row->LOGID,
+                                  theirs == QLatin1Char('T') ? plans::Answer::Taken : plans::Answer::Skipped,
+                                  at, true);
+            m_answersRead = false;
+        }
+    keep({taskUid, url.toString(), etag, QString(), planUid});
+}
+
+bool DoseTasks::answeredInLog(const QString& planUid, double eventTime) const {
+    const auto row = plans::DoseLog(m_db).findByUid(m_patientRef, planUid, eventTime);
+    return row && (row->STATE == plans::Answer::Taken || row->STATE == plans::Answer::Skipped);
 }
 
 void DoseTasks::forgetGone(const QSet<QString>& hrefs, bool whole) {
@@ -319,8 +369,10 @@ bool DoseTasks::put(const plans::Plan& plan, double eventTime, const Task* known
     if (r.status == 403 || r.status == 415) {
         // A calendar made elsewhere for events alone: the plans go on; the doses are not tasks.
         if (!m_refused)
-            report.leftOut << QStringLiteral("The doses' tasks: the calendar takes no tasks (%1), so the doses are "
-                                             "not put on the server as tasks")
+            report.leftOut << QCoreApplication::translate(
+                                  "vantrel::dosetasks",
+                                  "The doses' tasks: the calendar takes no tasks (%1), so the doses are "
+                                  "not put on the server as tasks")
                                   .arg(r.status);
         m_refused = true;
         return false;
@@ -372,6 +424,13 @@ void DoseTasks::send(double now, SyncReport& report) {
             continue;
         }
         if (!old && stillOne) continue; // further ahead than the days kept on the server
+        // Its plan changed or removed, but the dose was answered: the task stays until it is old,
+        // so that the answer reaches every computer of the household. Here it shows the answer
+        // the log has.
+        if (!old && eventTime && answeredInLog(t.planUid, *eventTime)) {
+            if (plan != byUid.cend() && put(*plan, *eventTime, &t, now, report)) ++report.sent;
+            continue;
+        }
         // Too old, or its plan changed or removed: the task leaves the server, the log keeps it.
         if (deletes >= kTaskDeletesPerSync) continue; // the rest at the next sync
         ++deletes;

@@ -63,6 +63,11 @@ private:
     QString stateKey(const plans::Plan& plan, double eventTime, QChar state, double answeredAt) const;
     bool put(const plans::Plan& plan, double eventTime, const Task* known, double now, SyncReport& report);
     void readAnswers(double now);
+    // A task of a plan removed here: its answer (`state` at `stamped`, 0 where it says no time).
+    void takeOfRemovedPlan(const QUrl& url, const QString& etag, const QString& taskUid, QChar state,
+                           double stamped, const QString& planUid, double eventTime, double now);
+    // Whether the log holds an answer for the dose of that plan (also of a plan removed since).
+    bool answeredInLog(const QString& planUid, double eventTime) const;
 
     data::Database& m_db;
     plans::Household& m_household;

@@ -336,8 +336,10 @@ void ProfileSync::takeObject(const QUrl& url, const QString& current, const QByt
             keep({uid, href, current, known.value(uid).hash, QString(), QString(), split.foreign});
             return;
         }
-        report.notes << QStringLiteral("%1 was changed here and on the server; the later change, made on the "
-                                       "server, was kept.")
+        report.notes << QCoreApplication::translate(
+                            "vantrel::profilesync",
+                            "%1 was changed here and on the server; the later change, made on the "
+                            "server, was kept.")
                             .arg(event->summary);
     }
     // The requests wait with the event loop turning: a profile removed meanwhile gets nothing.
@@ -507,8 +509,10 @@ SyncReport ProfileSync::run(double now) {
             if (!after || !current.held.isEmpty() || current.hash == textHash(textOf(*after))) continue; // the server's was kept
             put = putWith(current.etag, withForeign(textOf(*after), current.kept.toUtf8()));
             if (put.status == 412) {
-                report.leftOut << QStringLiteral("%1: it changed on the server again while it was sent; it is sent at "
-                                                 "the next sync")
+                report.leftOut << QCoreApplication::translate(
+                                      "vantrel::profilesync",
+                                      "%1: it changed on the server again while it was sent; it is sent at "
+                                      "the next sync")
                                       .arg(plan.subject());
                 continue;
             }

@@ -311,11 +311,11 @@ private slots:
         }
         for (const TableDef& t : allTables())
             QCOMPARE(sqlite(box.dataDir() + "/" + t.fileName(), "PRAGMA user_version").toInt(),
-                     t.name == "doselog"  ? 7
-                     : t.name == "planlist" ? 6
-                     : t.name == "mlref"    ? 3
-                     : t.name == "syncstate" || t.name == "patient" ? 2
-                                                                  : 1);
+                     t.name == "doselog"                                                       ? 7
+                     : t.name == "planlist"                                                    ? 6
+                     : t.name == "mlref"                                                       ? 3
+                     : t.name == "syncstate" || t.name == "patient" || t.name == "planremoved" ? 2
+                                                                                               : 1);
         // Only the files that were upgraded were copied first.
         QCOMPARE(QDir(box.dataDir()).entryList({"*.version*"}),
                  QStringList({"mlref.DAT.version1", "patient.DAT.version1", "planlist.DAT.version1"}));

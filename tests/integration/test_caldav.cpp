@@ -210,6 +210,10 @@ private slots:
         const Run again = planner(dir, {"--sync-now"});
         QVERIFY2(again.out.contains("Alice: 0 sent, 0 taken."), qPrintable(again.out));
         QVERIFY(peer({"list"}).out.contains("monthly@phone|2027-01-10T19:00|FREQ=MONTHLY"));
+        // Still left out: said at every sync, and the exit code says so for as long as it is.
+        QCOMPARE(again.code, 3);
+        QVERIFY2(again.out.contains("Alice, still left out: Book club: it repeats monthly"),
+                 qPrintable(again.out));
 
         // Changed on both sides: the later change wins, and the person is told which was kept.
         const auto moveHere = [&](int hour) {
@@ -802,6 +806,136 @@ private slots:
         const auto third = plans::DoseLog(db).findByUid(1, uid, dt::encode(2026, 12, 3, 8, 0));
         QVERIFY(third && third->STATE == plans::Answer::Taken);
         QVERIFY(third->ACTEDAT >= before - dt::kMinute && third->ACTEDAT <= before + 5 * dt::kMinute);
+    }
+
+    // Two computers and a phone: a skip given on one computer at 7:50 is logged at 7:50 on the
+    // other; a skip there and a later tick on the phone, read first by the other computer, end as
+    // the same answer on both (the earlier: the skip at 7:50), and the syncs after write nothing.
+    void answersAgreeOnEveryComputer() {
+        const QString a = m_box.path("pam-a"), b = m_box.path("pam-b");
+        const QString uid = seedDailyDose(a, "Pam", "Aspirin", dt::encode(2027, 4, 1, 8, 0));
+        {
+            data::Database db(QStringLiteral("pam-b"));
+            db.open(b);
+            db.run("INSERT INTO patient (NAME) VALUES ('Pam')").finish();
+        }
+        for (const QString& dir : {a, b})
+            QVERIFY(planner(dir, {"--sync-account", m_url, "--sync-user", "alice"}, "s3cret\n").code == 0);
+        const auto at = [](int day, int h, int m) { return dt::encode(2027, 4, day, h, m); };
+        const auto sync = [&](const QString& dir, double now) {
+            const sync::ProfileOutcome o = syncAt(dir, now);
+            [&] { QVERIFY2(o.error.isEmpty(), qPrintable(o.error)); }();
+            return o.report;
+        };
+        const auto answer = [&](const QString& dir, int day, plans::Answer state, double when) {
+            data::Database db(QStringLiteral("answer"));
+            db.open(dir);
+            plans::Household(db).answer(1, uid, at(day, 8, 0), state, when);
+        };
+        const auto logged = [&](const QString& dir, int day) {
+            data::Database db(QStringLiteral("logged"));
+            db.open(dir);
+            const auto row = plans::DoseLog(db).findByUid(1, uid, at(day, 8, 0));
+            return row ? QStringLiteral("%1 %2").arg(plans::letter(row->STATE),
+                                                     dt::toQDateTime(row->ACTEDAT).time().toString("hh:mm"))
+                       : QStringLiteral("none");
+        };
+        sync(a, at(5, 6, 0));
+        sync(b, at(5, 6, 1));
+        // A skip on A at 7:50, synced at 7:59; B logs it at 7:50, not at its own sync's time.
+        answer(a, 5, plans::Answer::Skipped, at(5, 7, 50));
+        sync(a, at(5, 7, 59));
+        sync(b, at(5, 8, 10));
+        QCOMPARE(logged(b, 5), QStringLiteral("S 07:50"));
+
+        // The next day: a skip on A at 7:50, not yet synced; the phone ticks it off at 7:55; B
+        // reads the phone first.
+        sync(a, at(6, 6, 0));
+        sync(b, at(6, 6, 1));
+        answer(a, 6, plans::Answer::Skipped, at(6, 7, 50));
+        QVERIFY(peer({"complete", uid + "#20270406T120000Z", "20270406T115500Z"}).code == 0);
+        sync(b, at(6, 8, 1));
+        QCOMPARE(logged(b, 6), QStringLiteral("T 07:55"));
+        sync(a, at(6, 8, 2));
+        sync(b, at(6, 8, 3));
+        QCOMPARE(logged(a, 6), QStringLiteral("S 07:50"));
+        QCOMPARE(logged(b, 6), QStringLiteral("S 07:50"));
+        // Quiet rounds write nothing.
+        for (int round = 0; round < 2; ++round) {
+            QCOMPARE(sync(a, at(6, 8, 4 + 2 * round)).tasksSent, 0);
+            QCOMPARE(sync(b, at(6, 8, 5 + 2 * round)).tasksSent, 0);
+        }
+    }
+
+    // A dose ticked off on the phone reaches the other computer also when its plan was moved (or
+    // removed) on the first before the second synced: an answered task stays until it is old.
+    void anAnswerOutlivesAPlanChange() {
+        const QString a = m_box.path("quinn-a"), b = m_box.path("quinn-b");
+        const QString uid = seedDailyDose(a, "Quinn", "Aspirin", dt::encode(2027, 5, 1, 8, 0));
+        {
+            data::Database db(QStringLiteral("quinn-b"));
+            db.open(b);
+            db.run("INSERT INTO patient (NAME) VALUES ('Quinn')").finish();
+        }
+        for (const QString& dir : {a, b})
+            QVERIFY(planner(dir, {"--sync-account", m_url, "--sync-user", "alice"}, "s3cret\n").code == 0);
+        const auto at = [](int h, int m) { return dt::encode(2027, 5, 3, h, m); };
+        QVERIFY(syncAt(a, at(6, 0)).error.isEmpty());
+        QVERIFY(syncAt(b, at(6, 1)).error.isEmpty());
+        QVERIFY(peer({"complete", uid + "#20270503T120000Z", "20270503T120400Z"}).code == 0);
+        {
+            // Moved to 9:00 on A.
+            data::Database db(QStringLiteral("move"));
+            db.open(a);
+            plans::Plan p = *plans::PlanStore(db).findByUid(1, uid);
+            p.STARTTIME = dt::encode(2027, 5, 1, 9, 0);
+            p.ENDTIME = p.STARTTIME + 15 * dt::kMinute;
+            p.CHANGEDAT = at(8, 20);
+            plans::PlanStore(db).save(p);
+        }
+        QVERIFY(syncAt(a, at(8, 30)).error.isEmpty());
+        QVERIFY(syncAt(b, at(8, 40)).error.isEmpty());
+        data::Database db(QStringLiteral("quinn-log"));
+        db.open(b);
+        const auto row = plans::DoseLog(db).findByUid(1, uid, at(8, 0));
+        QVERIFY2(row && row->STATE == plans::Answer::Taken,
+                 "the phone's answer did not reach the second computer");
+        QCOMPARE(dt::toQDateTime(row->ACTEDAT).time(), QTime(8, 4));
+        QCOMPARE(dt::toQDateTime(only(b, uid).STARTTIME).time(), QTime(9, 0));
+    }
+
+    // A plan removed here, then its dose ticked off on the phone: the log keeps the removed plan's
+    // rows, and the one of that dose takes the answer; the task's later syncs fail nothing.
+    void anAnswerToARemovedPlanIsKept() {
+        const QString dir = m_box.path("rae");
+        const QString uid = seedDailyDose(dir, "Rae", "Aspirin", dt::encode(2027, 6, 1, 8, 0));
+        QVERIFY(planner(dir, {"--sync-account", m_url, "--sync-user", "alice"}, "s3cret\n").code == 0);
+        const auto at = [](int h, int m) { return dt::encode(2027, 6, 2, h, m); };
+        QVERIFY(syncAt(dir, at(6, 0)).error.isEmpty());
+        {
+            data::Database db(QStringLiteral("rae"));
+            db.open(dir);
+            const plans::Plan p = *plans::PlanStore(db).findByUid(1, uid);
+            ReminderOccurrence o;
+            o.APPTID = p.APPTID;
+            o.PATIENTREF = 1;
+            o.APPTTYPE = plans::Kind::Dose;
+            o.itemName = QStringLiteral("Aspirin");
+            o.eventTime = at(8, 0);
+            plans::DoseLog(db).raise(o, at(8, 0)); // reminded here, not answered
+            plans::Household(db).removePlan(p.APPTID);
+        }
+        QVERIFY(peer({"complete", uid + "#20270602T120000Z", "20270602T120300Z"}).code == 0);
+        for (int round = 0; round < 3; ++round) {
+            const sync::ProfileOutcome o = syncAt(dir, at(9, round));
+            QVERIFY2(o.error.isEmpty() && o.report.notSent.isEmpty(),
+                     qPrintable(o.error + o.report.notSent.join(' ')));
+        }
+        data::Database db(QStringLiteral("rae-log"));
+        db.open(dir);
+        const auto row = plans::DoseLog(db).findByUid(1, uid, at(8, 0));
+        QVERIFY(row && row->STATE == plans::Answer::Taken && row->elsewhere);
+        QCOMPARE(dt::toQDateTime(row->ACTEDAT).time(), QTime(8, 3));
     }
 
     // A UID is no path: a plan whose UID climbs out of the calendar ("../personal/evil") and its
