@@ -90,9 +90,7 @@ int keepSyncAccount(Context& ctx, const StartupOptions& o) {
     sync::CalDav server(account);
     for (const QString& l : sync::connectProfiles(ctx.db, server))
         std::printf("%s\n", qPrintable(l));
-    ctx.settings.SyncURL = account.url;
-    ctx.settings.SyncUser = account.user;
-    ctx.settings.SyncPass = account.password;
+    sync::keepAccount(ctx.settings, account);
     ctx.settings.SyncOn = true;
     ctx.saveSettings();
     return 0;

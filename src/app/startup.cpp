@@ -116,9 +116,7 @@ void setUpContext(Context& ctx, const ContextSetup& setup) {
     if (const sync::Account a =
             sync::accountFrom(ctx.settings.SyncURL, ctx.settings.SyncUser, ctx.settings.SyncPass);
         a.url != ctx.settings.SyncURL.trimmed() && !ctx.store->unreadable()) {
-        ctx.settings.SyncURL = a.url;
-        ctx.settings.SyncUser = a.user;
-        ctx.settings.SyncPass = a.password;
+        sync::keepAccount(ctx.settings, a);
         try {
             ctx.saveSettings();
         } catch (const std::exception& e) {

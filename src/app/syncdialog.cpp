@@ -145,9 +145,7 @@ void TfrmHouseholdSync::BitBtn1Click() {
     // A password written into the address goes to its own box (and so to the keyring).
     const sync::Account account =
         sync::accountFrom(teSyncUrl->text(), teSyncUser->text(), teSyncPass->text());
-    m_ctx.settings.SyncURL = account.url;
-    m_ctx.settings.SyncUser = account.user;
-    m_ctx.settings.SyncPass = account.password;
+    sync::keepAccount(m_ctx.settings, account);
     try {
         m_ctx.saveSettings();
     } catch (const std::exception& e) {

@@ -19,7 +19,10 @@ double fromQDateTime(const QDateTime& t) {
     return day + local.time().msecsSinceStartOfDay() / static_cast<double>(kMsPerDay);
 }
 
-QDateTime toQDateTime(double value) {
+namespace {
+// The day and the time of day the value says, as the clock shows them, before any time zone:
+// read without asking the system's zone (which it re-reads from disk at every question).
+std::pair<QDate, QTime> wallClock(double value) {
     const double day = std::floor(value);
     qint64 ms = std::llround((value - day) * kMsPerDay);
     QDate date = kEpoch.addDays(static_cast<qint64>(day));
@@ -27,7 +30,12 @@ QDateTime toQDateTime(double value) {
         date = date.addDays(1);
         ms -= kMsPerDay;
     }
-    const QTime time = QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms));
+    return {date, QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms))};
+}
+} // namespace
+
+QDateTime toQDateTime(double value) {
+    const auto [date, time] = wallClock(value);
     const QDateTime t(date, time);
     if (!t.isValid()) {
         // A time the clock skips that day (2:30 when 2:00 becomes 3:00) is read with the offset
@@ -65,21 +73,6 @@ int dayOfWeek(double v) {
     // Qt counts Monday 1 ... Sunday 7.
     return kEpoch.addDays(static_cast<qint64>(std::floor(v))).dayOfWeek() % 7 + 1;
 }
-
-namespace {
-// The day and the time of day the value says, as the clock shows them, before any time zone:
-// read without asking the system's zone (which it re-reads from disk at every question).
-std::pair<QDate, QTime> wallClock(double value) {
-    const double day = std::floor(value);
-    qint64 ms = std::llround((value - day) * kMsPerDay);
-    QDate date = kEpoch.addDays(static_cast<qint64>(day));
-    if (ms >= kMsPerDay) {
-        date = date.addDays(1);
-        ms -= kMsPerDay;
-    }
-    return {date, QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms))};
-}
-} // namespace
 
 QString formatDate(double v) {
     // A day is the same day whatever its clock skips or repeats.

@@ -1,6 +1,7 @@
 #include "sync/caldav.h"
 
 #include "base/logging.h"
+#include "core/settings.h"
 #include "platform/qt/module.h"
 
 #include <QCoreApplication>
@@ -147,6 +148,12 @@ Account accountFrom(const QString& url, const QString& user, const QString& pass
     if (a.password.isEmpty()) a.password = given.password(QUrl::FullyDecoded);
     a.url = given.adjusted(QUrl::RemoveUserInfo).toString();
     return a;
+}
+
+void keepAccount(Settings& settings, const Account& account) {
+    settings.SyncURL = account.url;
+    settings.SyncUser = account.user;
+    settings.SyncPass = account.password;
 }
 
 QUrl CalDav::objectUrl(const QUrl& collection, const QString& uid) {

@@ -15,6 +15,10 @@
 #include <optional>
 #include <stdexcept>
 
+namespace vantrel {
+struct Settings;
+}
+
 namespace vantrel::sync {
 
 struct Account {
@@ -29,6 +33,8 @@ struct Account {
 // https://ann:secret@host/) is taken out of it into the boxes where those are empty, so that the
 // address kept, shown and traced never holds a password.
 Account accountFrom(const QString& url, const QString& user, const QString& password);
+// The account into the settings that keep it: its address, user name and password.
+void keepAccount(Settings& settings, const Account& account);
 
 struct RemoteCalendar {
     QUrl url;

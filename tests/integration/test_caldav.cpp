@@ -125,6 +125,21 @@ class TestCalDav : public QObject {
         return plans::PlanStore(db).loadAll(1).first().UID;
     }
 
+    // Two computers of one household on the account: a daily dose of a new medicine made on the
+    // first, the same person's profile on the second, both connected; the dose's UID.
+    QString twoComputers(const QString& first, const QString& second, const QString& person, double start) {
+        const QString uid = seedDailyDose(first, person, "Aspirin", start);
+        {
+            data::Database db(QStringLiteral("second"));
+            db.open(second);
+            db.run("INSERT INTO patient (NAME) VALUES (?)", {person}).finish();
+        }
+        for (const QString& dir : {first, second})
+            if (planner(dir, {"--sync-account", m_url, "--sync-user", "alice"}, "s3cret\n").code != 0)
+                return {};
+        return uid;
+    }
+
     // The misbehaving server of hostile_caldav.py in one mode, for as long as the test runs; its
     // address empty where it did not start.
     struct Hostile {
@@ -813,14 +828,8 @@ private slots:
     // the same answer on both (the earlier: the skip at 7:50), and the syncs after write nothing.
     void answersAgreeOnEveryComputer() {
         const QString a = m_box.path("pam-a"), b = m_box.path("pam-b");
-        const QString uid = seedDailyDose(a, "Pam", "Aspirin", dt::encode(2027, 4, 1, 8, 0));
-        {
-            data::Database db(QStringLiteral("pam-b"));
-            db.open(b);
-            db.run("INSERT INTO patient (NAME) VALUES ('Pam')").finish();
-        }
-        for (const QString& dir : {a, b})
-            QVERIFY(planner(dir, {"--sync-account", m_url, "--sync-user", "alice"}, "s3cret\n").code == 0);
+        const QString uid = twoComputers(a, b, "Pam", dt::encode(2027, 4, 1, 8, 0));
+        QVERIFY(!uid.isEmpty());
         const auto at = [](int day, int h, int m) { return dt::encode(2027, 4, day, h, m); };
         const auto sync = [&](const QString& dir, double now) {
             const sync::ProfileOutcome o = syncAt(dir, now);
@@ -871,14 +880,8 @@ private slots:
     // removed) on the first before the second synced: an answered task stays until it is old.
     void anAnswerOutlivesAPlanChange() {
         const QString a = m_box.path("quinn-a"), b = m_box.path("quinn-b");
-        const QString uid = seedDailyDose(a, "Quinn", "Aspirin", dt::encode(2027, 5, 1, 8, 0));
-        {
-            data::Database db(QStringLiteral("quinn-b"));
-            db.open(b);
-            db.run("INSERT INTO patient (NAME) VALUES ('Quinn')").finish();
-        }
-        for (const QString& dir : {a, b})
-            QVERIFY(planner(dir, {"--sync-account", m_url, "--sync-user", "alice"}, "s3cret\n").code == 0);
+        const QString uid = twoComputers(a, b, "Quinn", dt::encode(2027, 5, 1, 8, 0));
+        QVERIFY(!uid.isEmpty());
         const auto at = [](int h, int m) { return dt::encode(2027, 5, 3, h, m); };
         QVERIFY(syncAt(a, at(6, 0)).error.isEmpty());
         QVERIFY(syncAt(b, at(6, 1)).error.isEmpty());
