@@ -169,6 +169,14 @@ class TestCalDav : public QObject {
         return planner(dir, {"--sync-account", server.url, "--sync-user", "eve"}, "pw\n");
     }
 
+    // Eve's folder with a daily dose of Vitamin D, its account on a misbehaving server; empty
+    // where the account could not be set.
+    QString eveWithADose(const Hostile& server, const QString& name) {
+        const QString dir = m_box.path(name);
+        seedDailyDose(dir, "Eve", "Vitamin D", dt::encode(2027, 1, 4, 8, 0));
+        return eveOn(dir, server).code == 0 ? dir : QString();
+    }
+
     plans::Plan only(const QString& dir, const QString& uid) {
         data::Database db(QStringLiteral("check"));
         db.open(dir);
@@ -974,9 +982,8 @@ private slots:
     void aLongUidIsComparedAsStored() {
         Hostile hostile("longuid");
         QVERIFY(!hostile.url.isEmpty());
-        const QString dir = m_box.path("longuid");
-        seedDailyDose(dir, "Eve", "Vitamin D", dt::encode(2027, 1, 4, 8, 0));
-        QVERIFY(eveOn(dir, hostile).code == 0);
+        const QString dir = eveWithADose(hostile, "longuid");
+        QVERIFY(!dir.isEmpty());
         const Run first = planner(dir, {"--sync-now"});
         QVERIFY2(first.code == 0 && first.out.contains("Eve: 1 sent, 1 taken."),
                  qPrintable(first.out + first.err));
@@ -994,9 +1001,8 @@ private slots:
     void twoObjectsOfOneUidNeverFlip() {
         Hostile hostile("twouid");
         QVERIFY(!hostile.url.isEmpty());
-        const QString dir = m_box.path("twouid");
-        seedDailyDose(dir, "Eve", "Vitamin D", dt::encode(2027, 1, 4, 8, 0));
-        QVERIFY(eveOn(dir, hostile).code == 0);
+        const QString dir = eveWithADose(hostile, "twouid");
+        QVERIFY(!dir.isEmpty());
         QTime first;
         for (int round = 0; round < 3; ++round) {
             const Run r = planner(dir, {"--sync-now"});
@@ -1013,9 +1019,8 @@ private slots:
     void aHugePropertyIsLeftOut() {
         Hostile hostile("hugeprop");
         QVERIFY(!hostile.url.isEmpty());
-        const QString dir = m_box.path("hugeprop");
-        seedDailyDose(dir, "Eve", "Vitamin D", dt::encode(2027, 1, 4, 8, 0));
-        QVERIFY(eveOn(dir, hostile).code == 0);
+        const QString dir = eveWithADose(hostile, "hugeprop");
+        QVERIFY(!dir.isEmpty());
         const Run r = planner(dir, {"--sync-now"});
         QVERIFY2(r.code == 3 && r.out.contains("huge.ics: a line of it is longer than 64 KB"),
                  qPrintable(r.out + r.err));
@@ -1027,9 +1032,8 @@ private slots:
     void anOversizedBatchIsReadInParts() {
         Hostile hostile("bigbatch");
         QVERIFY(!hostile.url.isEmpty());
-        const QString dir = m_box.path("bigbatch");
-        seedDailyDose(dir, "Eve", "Vitamin D", dt::encode(2027, 1, 4, 8, 0));
-        QVERIFY(eveOn(dir, hostile).code == 0);
+        const QString dir = eveWithADose(hostile, "bigbatch");
+        QVERIFY(!dir.isEmpty());
         const Run r = planner(dir, {"--sync-now"});
         QVERIFY2(r.code == 3 && r.out.contains("Eve: 1 sent") &&
                      r.out.contains("huge.ics: it is too large to be read"),
@@ -1084,9 +1088,8 @@ private slots:
     void anEndingProgramGivesUpItsRequest() {
         Hostile hostile("slow");
         QVERIFY(!hostile.url.isEmpty());
-        const QString dir = m_box.path("slow");
-        seedDailyDose(dir, "Eve", "Vitamin D", dt::encode(2027, 1, 4, 8, 0));
-        QVERIFY(eveOn(dir, hostile).code == 0);
+        const QString dir = eveWithADose(hostile, "slow");
+        QVERIFY(!dir.isEmpty());
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_CONFIG_HOME", m_box.path("config"));
