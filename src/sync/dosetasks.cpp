@@ -396,8 +396,18 @@ void DoseTasks::send(double now, SyncReport& report) {
     QHash<QString, Task> known = tasks(); // a copy: the loops below write
     QSet<QString> wanted;
     const QList<plans::Plan> all = plans::PlanStore(m_db).loadAll(m_patientRef);
+    // A plan removed on the server that waits for the person here is reminded here, but nothing
+    // of it goes to the server meanwhile: a phone does not ring for a medicine a doctor stopped.
+    QSet<QString> waiting;
+    QSqlQuery& held = m_db.run(
+        QStringLiteral("SELECT UID FROM syncstate WHERE PATIENTREF = ? AND HELD = ? AND TASKFOR IS NULL"),
+        {m_patientRef, kRemovedThere});
+    while (held.next())
+        waiting.insert(held.value(0).toString());
+    held.finish();
     QHash<QString, plans::Plan> byUid;
     for (const plans::Plan& plan : all) {
+        if (waiting.contains(plan.UID)) continue;
         byUid.insert(plan.UID, plan);
         if (!plan.dose() || !plan.reminder || plan.reminder->none()) continue;
         for (const plans::Occurrence& o : plans::occurrences(plan, now, now + m_days)) {

@@ -915,6 +915,31 @@ private slots:
         QCOMPARE(dt::toQDateTime(only(b, uid).STARTTIME).time(), QTime(9, 0));
     }
 
+    // A plan removed on one computer waits on the other for the person to decide, and is still
+    // reminded there; but its doses' tasks leave the server and are not made again, so the phone
+    // does not ring for a medicine a doctor stopped.
+    void aRemovalThatWaitsSendsNoTasks() {
+        const QString a = m_box.path("una-a"), b = m_box.path("una-b");
+        const QString uid = twoComputers(a, b, "Una", dt::encode(2027, 7, 1, 8, 0));
+        QVERIFY(!uid.isEmpty());
+        const auto at = [](int h, int m) { return dt::encode(2027, 7, 3, h, m); };
+        QVERIFY(syncAt(a, at(6, 0)).error.isEmpty());
+        QVERIFY(syncAt(b, at(6, 1)).error.isEmpty());
+        QCOMPARE(tasksOf(uid).size(), 2);
+        {
+            data::Database db(QStringLiteral("una-remove"));
+            db.open(a);
+            plans::Household(db).removePlan(only(a, uid).APPTID);
+        }
+        QVERIFY(syncAt(a, at(6, 2)).error.isEmpty());
+        for (int round = 0; round < 2; ++round) {
+            const sync::ProfileOutcome o = syncAt(b, at(6, 3 + round));
+            QVERIFY(o.error.isEmpty());
+            QCOMPARE(tasksOf(uid), QStringList());
+        }
+        QCOMPARE(only(b, uid).UID, uid); // still here, and reminded, until the person decides
+    }
+
     // A plan removed here, then its dose ticked off on the phone: the log keeps the removed plan's
     // rows, and the one of that dose takes the answer; the task's later syncs fail nothing.
     void anAnswerToARemovedPlanIsKept() {
