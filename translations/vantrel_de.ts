@@ -2050,6 +2050,17 @@ Zum Profil hinzugefügt: %1 Arzt/Ärzte, %2 Medikament(e).</translation>
             <numerusform>Abgleich um %1: %n Änderungen vom Server nicht angenommen (siehe Optionen, Abgleichsfenster)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A plan was removed on another device. It is still reminded here until you keep it or remove it in Options, Sync Window.</source>
+        <translation>Ein Plan wurde auf einem anderen Gerät entfernt. Er wird hier weiter erinnert, bis Sie ihn in Optionen, Abgleichsfenster behalten oder entfernen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plans were removed on another device. They are still reminded here until you keep or remove them in Options, Sync Window.</source>
+        <translation>
+            <numerusform>%n Plan wurde auf einem anderen Gerät entfernt. Er wird hier weiter erinnert, bis Sie ihn in Optionen, Abgleichsfenster behalten oder entfernen.</numerusform>
+            <numerusform>%n Pläne wurden auf einem anderen Gerät entfernt. Sie werden hier weiter erinnert, bis Sie sie in Optionen, Abgleichsfenster behalten oder entfernen.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TfrmMedicine</name>

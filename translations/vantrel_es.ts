@@ -2050,6 +2050,17 @@ Añadido al perfil: %1 médico(s), %2 medicamento(s).</translation>
             <numerusform>Sincronización a las %1: %n cambios no aceptados por el servidor (vea Opciones, Ventana de sincronización)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A plan was removed on another device. It is still reminded here until you keep it or remove it in Options, Sync Window.</source>
+        <translation>Se quitó un plan en otro dispositivo. Se sigue recordando aquí hasta que lo conserve o lo quite en Opciones, Ventana de sincronización.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n plans were removed on another device. They are still reminded here until you keep or remove them in Options, Sync Window.</source>
+        <translation>
+            <numerusform>Se quitó %n plan en otro dispositivo. Se sigue recordando aquí hasta que lo conserve o lo quite en Opciones, Ventana de sincronización.</numerusform>
+            <numerusform>Se quitaron %n planes en otro dispositivo. Se siguen recordando aquí hasta que los conserve o los quite en Opciones, Ventana de sincronización.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>vantrel::TfrmMedicine</name>

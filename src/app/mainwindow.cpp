@@ -459,6 +459,17 @@ void TfrmMain::syncNow() {
     if (removedThere > 0)
         text += removedThere == 1 ? tr("; 1 plan removed on the server kept here (see Options, Sync Window)")
                                   : tr("; %1 plans removed on the server kept here (see Options, Sync Window)").arg(removedThere);
+    // A plan removed elsewhere waits for the person: said once as a notification too, where the
+    // person sees it without opening a window, and listed in the Sync window until decided.
+    if (removedThere > m_removedThereTold && m_tray && trayAvailable())
+        m_tray->showMessage(
+            removedThere == 1
+                ? tr("A plan was removed on another device. It is still reminded here until you keep it "
+                     "or remove it in Options, Sync Window.")
+                : tr("%n plans were removed on another device. They are still reminded here until you "
+                     "keep or remove them in Options, Sync Window.",
+                     nullptr, removedThere));
+    m_removedThereTold = removedThere;
     m_syncStatus = text;
     if (!m_answeredElsewhere.isEmpty()) text = m_answeredElsewhere.join(QStringLiteral("; ")) + QStringLiteral("; ") + text;
     m_answeredElsewhere.clear();

@@ -192,6 +192,7 @@ private:
     QTimer* m_syncTimer = nullptr; // every 5 minutes
     QTimer* m_syncSoon = nullptr;  // a few seconds after a change of plans, and after the start
     bool m_syncing = false;
+    int m_removedThereTold = 0; // the plans removed on the server that a notification has told of
     std::atomic_bool m_syncCancelled{false}; // the session ends: a sync under way gives up its request
     QString m_syncFailingSince; // when the server began to fail, as the status bar says it
     int m_syncFailures = 0;     // in a row: the next try waits longer, up to the 5 minutes

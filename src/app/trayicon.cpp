@@ -52,6 +52,7 @@ void TrayIcon::hide() {
 void TrayIcon::showMessage(const QString& text, bool warning) {
     m_tray->showMessage(QString::fromLatin1(kAppTitle), text,
                         warning ? QSystemTrayIcon::Warning : QSystemTrayIcon::Information);
+    emit messageShown(text);
 }
 
 void TrayIcon::setMissed(int count) {

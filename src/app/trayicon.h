@@ -32,6 +32,8 @@ signals:
     void SyncNow1Click();
     // A dose taken without a reminder (as needed).
     void LogDose1Click();
+    // A message was shown from the icon (its text), for whoever follows what the person is told.
+    void messageShown(const QString& text);
 
 private:
     QSystemTrayIcon* m_tray;
