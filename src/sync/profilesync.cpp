@@ -46,6 +46,15 @@ bool hasOverlongLine(const QByteArray& ics) {
     return false;
 }
 
+QString overlongReason() {
+    return QCoreApplication::translate("vantrel::profilesync", "a line of it is longer than 64 KB");
+}
+
+// What the person is told of an object never read for its length: its name and why.
+QString overlongNote(const QUrl& url) {
+    return QStringLiteral("%1: %2").arg(url.fileName(), overlongReason());
+}
+
 QString etagOf(const HttpResponse& r) {
     return QString::fromUtf8(r.header("etag")).trimmed();
 }
@@ -266,7 +275,11 @@ void ProfileSync::readTaskList(double now, SyncReport& report) {
     readEach(
         m_taskList, toRead,
         [&](const QUrl& url, const QString& etag, const QByteArray& text) {
-            if (!DoseTasks::isTask(text) || hasOverlongLine(text)) return;
+            if (!DoseTasks::isTask(text)) return;
+            if (hasOverlongLine(text)) {
+                report.leftOut << overlongNote(url);
+                return;
+            }
             m_tasks->take(url, etag, text, now, report);
             ++report.tasksTaken;
         },
@@ -292,11 +305,9 @@ void ProfileSync::takeObject(const QUrl& url, const QString& current, const QByt
     const QString href = url.toString();
     if (hasOverlongLine(text)) {
         // Never read: the plan stays as it was, the server's copy too.
-        const QString why =
-            QCoreApplication::translate("vantrel::profilesync", "a line of it is longer than 64 KB");
-        report.leftOut << QStringLiteral("%1: %2").arg(url.fileName(), why);
+        report.leftOut << overlongNote(url);
         if (!DoseTasks::isTask(text))
-            keep({uid.isEmpty() ? href : uid, href, current, QString(), why, url.fileName()});
+            keep({uid.isEmpty() ? href : uid, href, current, QString(), overlongReason(), url.fileName()});
         return;
     }
     if (DoseTasks::isTask(text)) {
